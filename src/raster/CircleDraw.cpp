@@ -1,0 +1,87 @@
+#include "raster/CircleDraw.h"
+
+#include <array>
+#include <string>
+
+#include "pens/Pens.h"
+
+namespace rastrel {
+
+void CircleDraw::PlotOctants(std::int16_t x, std::int16_t y) {
+    const Number cx = Labelled("X0", [&] { return t_.params.X0.ToNumber(); });
+    const Number cy = Labelled("Y0", [&] { return t_.params.Y0.ToNumber(); });
+    // Every sum of the centre and an offset is rounded on its own.
+    const auto at = [](const char* subject, Number centre, std::int16_t offset) {
+        return Labelled(subject, [&] { return ToInt16(centre + Number::Int16(offset)); });
+    };
+    const auto negated = [](std::int16_t offset) {
+        return Labelled("the negated offset", [&] { return Neg16(offset); });
+    };
+    std::array<std::int16_t, 16> points;  // x, y pairs in plotting order, clockwise from the top
+    std::size_t n = 0;
+    const auto plot = [&](std::int16_t ox, std::int16_t oy) {
+        const std::int16_t px = at("the circle's x", cx, ox);
+        const std::int16_t py = at("the circle's y", cy, oy);
+        PutPixel(t_, px, py);
+        points[n++] = px;
+        points[n++] = py;
+    };
+    try {
+        plot(x, y);
+        plot(y, x);
+        plot(y, negated(x));
+        plot(x, negated(y));
+        plot(negated(x), negated(y));
+        plot(negated(y), negated(x));
+        plot(negated(y), x);
+        plot(negated(x), y);
+        if (t_.params.Thickness > 1)
+            for (std::size_t i = 0; i < points.size(); i += 2) PlotWithPen(t_, points[i], points[i + 1]);
+    } catch (ComputationError& e) {
+        e.WithLocation("the point (" + std::to_string(x) + ", " + std::to_string(y) + ")");
+        throw;
+    }
+}
+
+void CircleDraw::CircleMidpoint() {
+    const std::int16_t radius = t_.params.Radius;
+    state_.CircleX = Number::Int16(0);
+    state_.CircleY = radius;
+    double p = 5.0 / 4.0 - radius;
+    PlotOctants(ToInt16(state_.CircleX), radius);
+    if (onStep) {
+        WalkStep s;
+        s.start = true;
+        s.after = p;
+        s.py = radius;
+        onStep(s);
+    }
+    while (Number::Int16(state_.CircleY) > state_.CircleX.ToNumber()) {
+        WalkStep s;
+        s.hasDecision = true;
+        s.tested = p;
+        const double x = ToFloat64(state_.CircleX);
+        if (p < 0) {
+            s.branch = "p < 0";
+            p = p + 2.0 * x + 3.0;
+        } else {
+            s.branch = "p >= 0";
+            p = p + 2.0 * (x - state_.CircleY) + 5.0;
+            state_.CircleY = Sub16(state_.CircleY, 1);
+        }
+        state_.CircleX = state_.CircleX.ToNumber() + Number::Int16(1);
+        const std::int16_t visitedX = ToInt16(state_.CircleX);
+        PlotOctants(visitedX, state_.CircleY);
+        if (onStep) {
+            s.after = p;
+            s.x = visitedX;
+            s.px = visitedX;
+            s.py = state_.CircleY;
+            onStep(s);
+        }
+    }
+}
+
+void DrawCircle(CircleDraw& circles) { circles.CircleMidpoint(); }
+
+}  // namespace rastrel

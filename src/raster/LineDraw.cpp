@@ -1,0 +1,136 @@
+#include "raster/LineDraw.h"
+
+#include <limits>
+#include <string>
+
+#include "pens/Pens.h"
+
+namespace rastrel {
+
+void LineDraw::LineSetup() {
+    DrawingParams& p = t_.params;
+    const Number x1 = Labelled("X1", [&] { return p.X1.ToNumber(); });
+    x0_ = Labelled("X0", [&] { return p.X0.ToNumber(); });
+    state_.LineDx = x1 - x0_;
+    y0_ = Labelled("Y0", [&] { return p.Y0.ToNumber(); });
+    state_.LineDy = Labelled("dy = Y1 - Y0", [&] { return ToInt16(Number::Int16(p.Y1) - y0_); });
+
+    const double dx = ToFloat64(state_.LineDx);
+    const double dy = state_.LineDy;
+    if (dx != 0) {
+        state_.Slope = dy / dx;
+    } else {  // vertical: no division
+        state_.Slope = dy > 0   ? std::numeric_limits<double>::infinity()
+                       : dy < 0 ? -std::numeric_limits<double>::infinity()
+                                : std::numeric_limits<double>::quiet_NaN();
+    }
+    if ((state_.Slope < 0 || state_.Slope > 1) && warning_) warning_();
+
+    state_.LineX = p.X0;
+    state_.LineY = Labelled("Y0", [&] { return ToInt16(y0_); });
+}
+
+std::int16_t LineDraw::Plot() {
+    const std::int16_t x = Labelled("x", [&] { return ToInt16(state_.LineX); });
+    PutPixel(t_, x, state_.LineY);
+    if (t_.params.Thickness > 1) PlotWithPen(t_, x, state_.LineY);
+    return x;
+}
+
+// The frame the three algorithms share: set-up, the start point, then the
+// column walk from X0 + 1 to X1, where each column first sets LineY and then
+// plots. A failure names the column it happened in.
+template <class Init, class Column>
+void LineDraw::Walk(Init init, Column column) {
+    LineSetup();
+    const std::int16_t startX = Plot();
+    WalkStep first;
+    init(first);
+    if (onStep) {
+        first.start = true;
+        first.x = ToFloat64(state_.LineX);
+        first.exactY = ToFloat64(y0_);
+        first.px = startX;
+        first.py = state_.LineY;
+        onStep(first);
+    }
+    const Number start = x0_ + Number::Int16(1);
+    try {
+        CountingLoop(state_.LineX, start, t_.params.X1, [&] {
+            WalkStep s;
+            column(s);
+            const std::int16_t x = Plot();
+            if (onStep) {
+                s.x = ToFloat64(state_.LineX);
+                s.px = x;
+                s.py = state_.LineY;
+                onStep(s);
+            }
+        });
+    } catch (ComputationError& e) {
+        e.WithLocation("x = " + FormatNumber(state_.LineX.ToNumber()));
+        throw;
+    }
+}
+
+void LineDraw::LineSimple() {
+    Walk([](WalkStep&) {},
+         [&](WalkStep& s) {
+             const double y = state_.Slope * ToFloat64(state_.LineX - x0_) + ToFloat64(y0_);
+             s.exactY = y;
+             state_.LineY = Labelled("y", [&] { return ToInt16(RoundHalfEven(y)); });
+         });
+}
+
+void LineDraw::LineDDA() {
+    std::int16_t k = 0;
+    Walk([&](WalkStep&) { k = 1; },
+         [&](WalkStep& s) {
+             const double y = ToFloat64(y0_) + static_cast<double>(k) * state_.Slope;
+             s.exactY = y;
+             state_.LineY = Labelled("y", [&] { return ToInt16(RoundHalfEven(y)); });
+             k = Labelled("the step counter k", [&] { return Add16(k, 1); });
+         });
+}
+
+void LineDraw::LineBresenham() {
+    std::int16_t p = 0;
+    Number stepUp;  // 2 * (LineDy - LineDx), the same in every column
+    Walk(
+        [&](WalkStep& s) {
+            const std::int16_t twoDy = Labelled("2 * dy", [&] { return Mul16(2, state_.LineDy); });
+            p = Labelled("the decision value p", [&] {
+                return ToInt16(Number::Int16(twoDy) - state_.LineDx.ToNumber());
+            });
+            stepUp = Number::Int16(2) * (Number::Int16(state_.LineDy) - state_.LineDx.ToNumber());
+            s.after = p;
+        },
+        [&](WalkStep& s) {
+            s.hasDecision = true;
+            s.tested = p;
+            if (p < 0) {
+                s.branch = "p < 0";
+                p = Labelled("the decision value p",
+                             [&] { return Add16(p, Mul16(2, state_.LineDy)); });
+            } else {
+                s.branch = "p >= 0";
+                state_.LineY = Labelled("y", [&] { return Add16(state_.LineY, 1); });
+                p = Labelled("the decision value p",
+                             [&] { return ToInt16(Number::Int16(p) + stepUp); });
+            }
+            s.after = p;
+        });
+}
+
+void DrawLine(LineDraw& lines) {
+    const std::string& algo = lines.Target().params.LineAlgo;
+    if (algo == choice::kSimple) {
+        lines.LineSimple();
+    } else if (algo == choice::kDDA) {
+        lines.LineDDA();
+    } else if (algo == choice::kBresenham) {
+        lines.LineBresenham();
+    }
+}
+
+}  // namespace rastrel
