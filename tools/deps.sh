@@ -1,0 +1,27 @@
+# Installs the Debian packages the project needs, only those that are missing.
+# Sourced by tools/run and tools/test.
+
+RASTREL_PACKAGES=(
+  g++ make cmake python3
+  qt6-base-dev libgl-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+  fonts-dejavu-core
+  xvfb xauth openbox x11-utils xdotool imagemagick
+)
+
+rastrel_install_missing() {
+  local missing=() pkg
+  for pkg in "${RASTREL_PACKAGES[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed"; then
+      missing+=("$pkg")
+    fi
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Installing: ${missing[*]}"
+  local sudo=()
+  [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+rastrel_jobs() { nproc 2>/dev/null || echo 2; }
