@@ -1,0 +1,96 @@
+// Drawing benchmarks: every case is measured three ways on the same kind of
+// canvas, a 1920 x 1080 QImageSurface (RGB32):
+//   full      the program's own path (DrawLine / DrawCircle, PutPixel, pens);
+//   limit     the same sequence of canvas pixels written straight into the
+//             image's memory, each with its own bounds check;
+//   qpainter  QPainter drawing the same shape on the same image.
+
+#include <benchmark/benchmark.h>
+
+#include <QImage>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "Checks.h"
+#include "DrawCases.h"
+
+namespace {
+
+using namespace rastrel;
+using namespace rastrel::bench;
+
+// The canvas every measurement draws on, with the axes as the window shows them.
+QImageSurface& Canvas() {
+    static QImageSurface surface(kCanvasWidth, kCanvasHeight);
+    return surface;
+}
+
+void FreshCanvas(QImageSurface& surface) {
+    surface.Clear();
+    DrawAxes(surface);
+}
+
+void Full(benchmark::State& state, const DrawCase& c) {
+    QImageSurface& surface = Canvas();
+    FreshCanvas(surface);
+    DrawingParams params;
+    Configure(params, surface, c);
+    const PlotTarget target{params, surface};
+    const std::size_t perDrawing = RecordCanvasPixels(surface, c).size();
+    for (auto _ : state) {
+        DrawFull(target, c);
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(perDrawing));
+}
+
+void Limit(benchmark::State& state, const DrawCase& c) {
+    QImageSurface& surface = Canvas();
+    FreshCanvas(surface);
+    const std::vector<CanvasPixel> pixels = RecordCanvasPixels(surface, c);
+    std::uint32_t* bits = ImageBits(surface);
+    const std::ptrdiff_t stride = surface.Image().bytesPerLine() / 4;
+    const std::uint32_t colour = surface.DrawColour().Pixel();
+    benchmark::DoNotOptimize(bits);
+    for (auto _ : state) {
+        WritePixels(bits, stride, surface.Width(), surface.Height(), pixels, colour);
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(pixels.size()));
+}
+
+void Painter(benchmark::State& state, const DrawCase& c) {
+    QImageSurface& surface = Canvas();
+    FreshCanvas(surface);
+    QImage& image = ImageOf(surface);
+    for (auto _ : state) {
+        PaintWithQPainter(image, c);
+        benchmark::ClobberMemory();
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    if (!RunChecks()) {
+        std::fprintf(stderr, "rastrel-bench: a check failed; nothing was timed\n");
+        return 1;
+    }
+    for (const DrawCase& c : Cases()) {
+        const std::string name = c.name;
+        benchmark::RegisterBenchmark((name + "/full").c_str(), [&c](benchmark::State& s) { Full(s, c); })
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark((name + "/limit").c_str(), [&c](benchmark::State& s) { Limit(s, c); })
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark((name + "/qpainter").c_str(),
+                                     [&c](benchmark::State& s) { Painter(s, c); })
+            ->Unit(benchmark::kMicrosecond);
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
