@@ -91,13 +91,12 @@ void FitCaption(QRadioButton* button) {
 // A label stands to the left of the field it names. One whose caption is
 // wider than its designed box grows to the left, into its container's
 // margin, so that its caption still ends where the design has it.
-QLabel* FitCaption(QLabel* label) {
+void FitCaption(QLabel* label) {
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     const int need = label->fontMetrics().horizontalAdvance(label->text());
     QRect r = label->geometry();
     if (need > r.width()) r.setLeft(std::max(2, r.right() + 1 - need));
     label->setGeometry(r);
-    return label;
 }
 
 // Shows whether the box's text is used as it stands; a text that is not
