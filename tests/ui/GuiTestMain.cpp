@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "ui/Appearance.h"
+
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -15,5 +17,6 @@ int main(int argc, char** argv) {
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     QApplication app(argc, argv);
     QApplication::setApplicationName("Rastrel");
+    rastrel::ui::ApplyAppearance(app);
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QColor>
+#include <QWidget>
+
+namespace rastrel::ui {
+
+// A colour swatch (picBG, picFG): a flat box filled with one colour, with a
+// Click event. It takes the keyboard focus in its turn but does nothing with
+// keys.
+class ColourSwatch : public QWidget {
+    Q_OBJECT
+public:
+    explicit ColourSwatch(QColor colour, QWidget* parent = nullptr);
+
+    QColor Colour() const { return colour_; }
+    void SetColour(QColor colour);
+
+signals:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QColor colour_;
+    bool pressed_ = false;
+};
+
+}  // namespace rastrel::ui

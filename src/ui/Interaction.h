@@ -1,0 +1,40 @@
+#pragma once
+
+#include <optional>
+
+#include <QColor>
+#include <QString>
+
+class QWidget;
+
+namespace rastrel::ui {
+
+// The three modal interactions of the main window, behind one interface so
+// that tests can answer them without a dialog on the screen.
+class Interaction {
+public:
+    virtual ~Interaction() = default;
+
+    // The warning for a line whose slope lies outside [0, 1]; returns once the
+    // user has dismissed it.
+    virtual void WarnSlope(QWidget* parent) = 0;
+    // The colour chooser, opened with `initial` preselected: the colour
+    // chosen, or nothing when the user cancelled.
+    virtual std::optional<QColor> ChooseColour(QWidget* parent, const QColor& initial) = 0;
+    // Tells the user that a drawing stopped, and why.
+    virtual void ShowFailure(QWidget* parent, const QString& message) = 0;
+};
+
+// The real thing: QMessageBox and a QColorDialog, each modal, titled with the
+// application's name.
+class DialogInteraction final : public Interaction {
+public:
+    void WarnSlope(QWidget* parent) override;
+    std::optional<QColor> ChooseColour(QWidget* parent, const QColor& initial) override;
+    void ShowFailure(QWidget* parent, const QString& message) override;
+};
+
+// The warning's text: its two lines, joined by a newline.
+QString SlopeWarningText();
+
+}  // namespace rastrel::ui

@@ -1,0 +1,39 @@
+#include "ui/MainWindowLayout.h"
+
+#include <algorithm>
+
+#include "ui/Units.h"
+
+namespace rastrel::ui {
+
+MainWindowLayout LayOutMainWindow(double width, double height) {
+    MainWindowLayout l;
+    l.frameData.width = kFrameDataWidth;
+    l.frameData.height = kFrameDataHeight;
+    l.cmdDrawLine.width = l.cmdDrawCircle.width = l.cmdRefresh.width = kButtonWidth;
+    l.cmdDrawLine.height = l.cmdDrawCircle.height = l.cmdRefresh.height = kButtonHeight;
+    l.picArea.left = kCanvasLeft;
+    l.picArea.top = kCanvasTop;
+
+    l.frameData.left = width - l.frameData.width - 10;
+    l.frameData.top = height - l.frameData.height - 10;
+    l.cmdDrawLine.left = width - l.cmdDrawLine.width - 30;
+    l.cmdDrawLine.top = l.frameData.top - l.cmdDrawLine.height - 10;
+    l.cmdDrawCircle.left = l.cmdDrawLine.left;
+    l.cmdDrawCircle.top = l.cmdDrawLine.top - l.cmdDrawLine.height - 10;
+    l.cmdRefresh.left = l.cmdDrawLine.left;
+    l.cmdRefresh.top = l.cmdDrawCircle.top - l.cmdDrawCircle.height - 10;
+    l.picArea.height = std::max(0.0, height - 30);
+    l.picArea.width = std::max(0.0, width - l.frameData.width - 30 - 10);
+    return l;
+}
+
+QRect ToPixels(const PointRect& r, double dpiX, double dpiY) {
+    const int left = PointsToPixels(r.left, dpiX);
+    const int top = PointsToPixels(r.top, dpiY);
+    const int right = PointsToPixels(r.left + r.width, dpiX);
+    const int bottom = PointsToPixels(r.top + r.height, dpiY);
+    return QRect(left, top, right - left, bottom - top);
+}
+
+}  // namespace rastrel::ui

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QRect>
+
+namespace rastrel::ui {
+
+// A rectangle in points (1/72 inch), floating-point.
+struct PointRect {
+    double left = 0;
+    double top = 0;
+    double width = 0;
+    double height = 0;
+};
+
+// Where the main window puts the controls that sit directly on its client
+// area, all in points.
+struct MainWindowLayout {
+    PointRect frameData;
+    PointRect cmdDrawLine;
+    PointRect cmdDrawCircle;
+    PointRect cmdRefresh;
+    PointRect picArea;
+};
+
+// The designed sizes, in points (20 twips to the point).
+inline constexpr double kFrameDataWidth = 1695 / 20.0;   // 84.75
+inline constexpr double kFrameDataHeight = 4335 / 20.0;  // 216.75
+inline constexpr double kButtonWidth = 1095 / 20.0;      // 54.75
+inline constexpr double kButtonHeight = 375 / 20.0;      // 18.75
+inline constexpr double kCanvasLeft = 225 / 20.0;        // 11.25
+inline constexpr double kCanvasTop = 225 / 20.0;         // 11.25
+
+// The layout for a client area of width x height points: the panel 10 points
+// from the right and bottom edges, the three buttons in a column above it
+// (Draw Line lowest, then Draw Circle, then Refresh, 10 points apart, 10
+// points right of the panel's left edge), the canvas filling the rest up to
+// 18.75 points short of the bottom edge and of the panel. A client area too
+// small for that (below 30 points high, or narrower than the panel plus 40)
+// gives a canvas of zero size in that direction; the other controls keep
+// their places by the same rules, partly off the window.
+MainWindowLayout LayOutMainWindow(double width, double height);
+
+// A rectangle in points as pixels at the given logical DPI (points * dpi / 72,
+// each edge rounded to the nearest pixel).
+QRect ToPixels(const PointRect& r, double dpiX, double dpiY);
+
+}  // namespace rastrel::ui

@@ -1,0 +1,405 @@
+#include "ui/frmDraw.h"
+
+#include <cstdint>
+#include <string>
+
+#include <QAction>
+#include <QApplication>
+#include <QEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+
+#include "canvas/Plotting.h"
+#include "model/ComputationError.h"
+#include "ui/CanvasWidget.h"
+#include "ui/ClickLabel.h"
+#include "ui/ColourSwatch.h"
+#include "ui/LineDecoration.h"
+#include "ui/MainWindowLayout.h"
+#include "ui/Units.h"
+#include "ui/frmInput.h"
+
+using rastrel::ui::CanvasWidget;
+using rastrel::ui::ClickLabel;
+using rastrel::ui::ColourSwatch;
+using rastrel::ui::LineDecoration;
+
+namespace {
+
+constexpr const char* kCircleAlgorithm = "Eight - Way Symmetry";
+
+QString Text(const rastrel::VariantValue& v) { return QString::fromStdString(rastrel::ToText(v)); }
+
+// "(" + ToText(x) + "," + ToText(y) + ")"
+QString PointText(const rastrel::VariantValue& x, const rastrel::VariantValue& y) {
+    return "(" + Text(x) + "," + Text(y) + ")";
+}
+
+// The end point: X1 as text, Y1 in decimal.
+QString EndPointText(const rastrel::VariantValue& x, std::int16_t y) {
+    return "(" + Text(x) + "," + QString::number(y) + ")";
+}
+
+// Gives the widget a solid background of the colour.
+void FillWith(QWidget* w, const QColor& colour) {
+    QPalette p = w->palette();
+    p.setColor(w->backgroundRole(), colour);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+rastrel::Rgb ToRgb(const QColor& c) {
+    return {static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
+            static_cast<std::uint8_t>(c.blue())};
+}
+
+}  // namespace
+
+frmDraw::frmDraw(rastrel::DrawingParams& params, std::unique_ptr<rastrel::ui::Interaction> interaction,
+                 QWidget* parent)
+    : QMainWindow(parent),
+      params_(params),
+      interaction_(interaction ? std::move(interaction) : std::make_unique<rastrel::ui::DialogInteraction>()),
+      picArea_(new CanvasWidget),
+      lines_({params_, picArea_->Surface()}, [this] { interaction_->WarnSlope(this); }),
+      circles_({params_, picArea_->Surface()}) {
+    setObjectName("frmDraw");
+    setWindowTitle("Rastrel ");
+    // A caption with a close box, no minimise and no maximise box.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
+    FillWith(this, Qt::white);
+
+    BuildControls();
+    BuildMenus();
+
+    // The designed client size, as a starting point until the window is maximised.
+    const double dpiX = logicalDpiX();
+    const double dpiY = logicalDpiY();
+    resize(rastrel::ui::TwipsToPixels(8430, dpiX),
+           rastrel::ui::TwipsToPixels(5280, dpiY) + menuBar()->sizeHint().height());
+
+    // Load.
+    rastrel::InitDefaults(params_);
+    SelectCircleMode();
+}
+
+frmDraw::~frmDraw() = default;
+
+void frmDraw::BuildControls() {
+    using rastrel::ui::TwipsToPixels;
+    const double dpiX = logicalDpiX();
+    const double dpiY = logicalDpiY();
+    const auto twips = [&](int left, int top, int width, int height) {
+        return QRect(TwipsToPixels(left, dpiX), TwipsToPixels(top, dpiY), TwipsToPixels(width, dpiX),
+                     TwipsToPixels(height, dpiY));
+    };
+    const auto point = [&](int x, int y) { return QPoint(TwipsToPixels(x, dpiX), TwipsToPixels(y, dpiY)); };
+    const QColor windowBackground = palette().color(QPalette::Base);
+    const QColor windowText = palette().color(QPalette::Text);
+
+    client_ = new QWidget(this);
+    client_->setObjectName("client");
+    FillWith(client_, Qt::white);
+    setCentralWidget(client_);
+    client_->installEventFilter(this);
+
+    const auto staticLabel = [&](QWidget* parent, const char* name, const char* caption, QRect at) {
+        auto* label = new QLabel(caption, parent);
+        label->setObjectName(name);
+        label->setGeometry(at);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        FillWith(label, Qt::white);
+        return label;
+    };
+    const auto valueLabel = [&](QWidget* parent, const char* name, const char* caption, QRect at) {
+        auto* label = new ClickLabel(caption, parent);
+        label->setObjectName(name);
+        label->setGeometry(at);
+        label->setFrameStyle(QFrame::Box | QFrame::Plain);
+        label->setLineWidth(1);
+        label->setAlignment(Qt::AlignCenter);
+        label->setWordWrap(true);
+        FillWith(label, windowBackground);
+        QPalette p = label->palette();
+        p.setColor(QPalette::WindowText, windowText);
+        label->setPalette(p);
+        connect(label, &ClickLabel::clicked, this, &frmDraw::ModifyData);
+        return label;
+    };
+    const auto frame = [&](QWidget* parent, const char* name, QRect at, QFrame::Shadow shadow,
+                           const QColor& background) {
+        auto* f = new QFrame(parent);
+        f->setObjectName(name);
+        f->setGeometry(at);
+        f->setFrameStyle(QFrame::Box | shadow);
+        FillWith(f, background);
+        return f;
+    };
+    const auto button = [&](const char* name, const char* caption, QRect at) {
+        auto* b = new QPushButton(caption, client_);
+        b->setObjectName(name);
+        b->setGeometry(at);
+        b->setAutoDefault(false);
+        return b;
+    };
+    const auto line = [&](QWidget* parent, const char* name, QPoint from, QPoint to) {
+        auto* l = new LineDecoration(from, to, parent);
+        l->setObjectName(name);
+        return l;
+    };
+
+    picArea_->setParent(client_);
+    picArea_->setObjectName("picArea");
+    picArea_->setGeometry(twips(225, 225, 6000, 4500));
+    picArea_->FitSurfaceToWidget();
+
+    cmdRefresh_ = button("cmdRefresh", "&Refresh", twips(960, 960, 1095, 375));
+    cmdDrawCircle_ = button("cmdDrawCircle", "Draw &Circle", twips(960, 480, 1095, 375));
+    cmdDrawLine_ = button("cmdDrawLine", "Draw &Line", twips(960, 1440, 1095, 375));
+    connect(cmdRefresh_, &QPushButton::clicked, this, &frmDraw::ClearCanvas);
+    connect(cmdDrawCircle_, &QPushButton::clicked, this, &frmDraw::DrawCircle);
+    connect(cmdDrawLine_, &QPushButton::clicked, this, &frmDraw::DrawLine);
+
+    frameData_ = frame(client_, "frameData", twips(2880, 600, 1695, 4335), QFrame::Sunken, Qt::white);
+    staticLabel(frameData_, "Label4", "BG Color:", twips(120, 240, 735, 255));
+    picBG_ = new ColourSwatch(QColor(224, 224, 224), frameData_);
+    picBG_->setObjectName("picBG");
+    picBG_->setGeometry(twips(840, 240, 735, 255));
+    staticLabel(frameData_, "Label5", "FG Color:", twips(120, 600, 735, 255));
+    picFG_ = new ColourSwatch(Qt::black, frameData_);
+    picFG_->setObjectName("picFG");
+    picFG_->setGeometry(twips(840, 600, 735, 255));
+    connect(picBG_, &ColourSwatch::clicked, this, &frmDraw::PickBackColour);
+    connect(picFG_, &ColourSwatch::clicked, this, &frmDraw::PickDrawColour);
+
+    line(frameData_, "Line3", point(0, 1080), point(1680, 1080));
+    frameToDraw_ = frame(frameData_, "frameToDraw", twips(120, 1200, 1455, 855), QFrame::Sunken, Qt::white);
+    optLine_ = new QRadioButton("LINE", frameToDraw_);
+    optLine_->setObjectName("optLine");
+    optLine_->setGeometry(twips(120, 240, 1215, 195));
+    FillWith(optLine_, Qt::white);
+    optCircle_ = new QRadioButton("CIRCLE", frameToDraw_);
+    optCircle_->setObjectName("optCircle");
+    optCircle_->setGeometry(twips(120, 480, 1215, 195));
+    FillWith(optCircle_, Qt::white);
+    // An option button's Click comes when it becomes selected, by the user or from code.
+    connect(optLine_, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) SelectLineMode();
+    });
+    connect(optCircle_, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) SelectCircleMode();
+    });
+
+    line(frameData_, "Line4", point(0, 2160), point(1680, 2160));
+    staticLabel(frameData_, "Label8", "Thickness:", twips(120, 2280, 855, 255));
+    lblWidth_ = valueLabel(frameData_, "lblWidth", "1", twips(960, 2280, 615, 255));
+    lineThick_ = line(frameData_, "lineThick", point(120, 2640), point(1560, 2640));
+    line(frameData_, "Line5", point(0, 2880), point(1680, 2880));
+
+    frameCircle_ = frame(frameData_, "frameCircle", twips(120, 3000, 1455, 1215), QFrame::Plain, windowBackground);
+    staticLabel(frameCircle_, "Label12", "Radius", twips(120, 240, 615, 255));
+    lblRadius_ = valueLabel(frameCircle_, "lblRadius", "", twips(720, 240, 615, 255));
+    staticLabel(frameCircle_, "Label14", "Centre", twips(120, 480, 615, 255));
+    lblCentre_ = valueLabel(frameCircle_, "lblCentre", "", twips(720, 480, 615, 255));
+    lblCircleAlgo_ = valueLabel(frameCircle_, "lblCircleAlgo", "", twips(0, 720, 1455, 495));
+
+    frameLine_ = frame(frameData_, "frameLine", twips(120, 3000, 1455, 1215), QFrame::Plain, windowBackground);
+    staticLabel(frameLine_, "Label6", "X0,Y0", twips(120, 240, 495, 255));
+    lblX0Y0_ = valueLabel(frameLine_, "lblX0Y0", "", twips(600, 240, 735, 255));
+    staticLabel(frameLine_, "Label10", "X1,Y1", twips(120, 480, 495, 255));
+    lblX1Y1_ = valueLabel(frameLine_, "lblX1Y1", "", twips(600, 480, 735, 255));
+    lblLineAlgo_ = valueLabel(frameLine_, "lblLineAlgo", "", twips(0, 720, 1455, 495));
+
+    // Keyboard focus order; the option pair is one stop, Tab goes to the selected one.
+    setTabOrder(picArea_, cmdDrawLine_);
+    setTabOrder(cmdDrawLine_, picBG_);
+    setTabOrder(picBG_, picFG_);
+    setTabOrder(picFG_, optLine_);
+    setTabOrder(optLine_, optCircle_);
+    setTabOrder(optCircle_, cmdRefresh_);
+    setTabOrder(cmdRefresh_, cmdDrawCircle_);
+}
+
+void frmDraw::BuildMenus() {
+    QMenuBar* bar = menuBar();
+    bar->setObjectName("menuBar");
+
+    mnuFrame_ = bar->addMenu("&Frame");
+    mnuFrame_->setObjectName("mnuFrame");
+    mnuFrame_->menuAction()->setObjectName("mnuFrame");
+    mnuClear_ = mnuFrame_->addAction("&Clear", this, &frmDraw::ClearCanvas);
+    mnuClear_->setObjectName("mnuClear");
+    mnuFrame_->addSeparator()->setObjectName("mnuBreak");
+    mnuExit_ = mnuFrame_->addAction("E&xit", this, &QWidget::close);
+    mnuExit_->setObjectName("mnuExit");
+
+    mnuData_ = bar->addMenu("&Data");
+    mnuData_->setObjectName("mnuData");
+    mnuData_->menuAction()->setObjectName("mnuData");
+    mnuModify_ = mnuData_->addAction("&Modify", this, &frmDraw::ModifyData);
+    mnuModify_->setObjectName("mnuModify");
+
+    mnuDraw_ = bar->addMenu("&Draw");
+    mnuDraw_->setObjectName("mnuDraw");
+    mnuDraw_->menuAction()->setObjectName("mnuDraw");
+    mnuLine_ = mnuDraw_->addAction("&Line", this, &frmDraw::DrawLine);
+    mnuLine_->setObjectName("mnuLine");
+    mnuCircle_ = mnuDraw_->addAction("&Circle", this, &frmDraw::DrawCircle);
+    mnuCircle_->setObjectName("mnuCircle");
+    mnuCircle_->setEnabled(false);
+
+    // "&Data" and "&Draw" share the access key D: the menu bar moves from one
+    // to the other at each Alt+D, so both stay reachable from the keyboard.
+}
+
+const rastrel::QImageSurface& frmDraw::Canvas() const { return picArea_->Surface(); }
+
+void frmDraw::ShowMaximised() {
+    if (const QScreen* s = screen()) setGeometry(s->availableGeometry());
+    showMaximized();
+}
+
+void frmDraw::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (activated_) return;
+    // The first activation.
+    activated_ = true;
+    Activate();
+    picArea_->setFocus(Qt::OtherFocusReason);
+    activateWindow();
+}
+
+bool frmDraw::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == client_ && event->type() == QEvent::Resize) {
+        // The window manager may size the window after it first showed (a
+        // maximise that comes late) or the user may resize it: lay out again.
+        if (activated_) Activate();
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void frmDraw::LayOut() {
+    const double dpiX = client_->logicalDpiX();
+    const double dpiY = client_->logicalDpiY();
+    const rastrel::ui::MainWindowLayout l = rastrel::ui::LayOutMainWindow(
+        rastrel::ui::PixelsToPoints(client_->width(), dpiX), rastrel::ui::PixelsToPoints(client_->height(), dpiY));
+    frameData_->setGeometry(rastrel::ui::ToPixels(l.frameData, dpiX, dpiY));
+    cmdDrawLine_->setGeometry(rastrel::ui::ToPixels(l.cmdDrawLine, dpiX, dpiY));
+    cmdDrawCircle_->setGeometry(rastrel::ui::ToPixels(l.cmdDrawCircle, dpiX, dpiY));
+    cmdRefresh_->setGeometry(rastrel::ui::ToPixels(l.cmdRefresh, dpiX, dpiY));
+    picArea_->setGeometry(rastrel::ui::ToPixels(l.picArea, dpiX, dpiY));
+    picArea_->FitSurfaceToWidget();
+}
+
+void frmDraw::Activate() {
+    LayOut();
+    rastrel::SetOrigin(params_, picArea_->Surface());
+    DrawAxes();
+}
+
+void frmDraw::DrawAxes() {
+    rastrel::DrawAxes(picArea_->Surface());
+    picArea_->update();
+}
+
+// The option pair is one stop of the focus order: Tab goes to the selected
+// button, the arrow keys move between the two.
+void frmDraw::UpdateOptionTabStop() {
+    for (QRadioButton* b : {optLine_, optCircle_}) b->setFocusPolicy(b->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+void frmDraw::SelectLineMode() {
+    optLine_->setChecked(true);
+    UpdateOptionTabStop();
+    params_.ShapeMode = rastrel::choice::kLine;
+    mnuLine_->setEnabled(true);
+    mnuCircle_->setEnabled(false);
+    frameCircle_->hide();
+    frameLine_->show();
+    cmdDrawLine_->setEnabled(true);
+    cmdDrawCircle_->setEnabled(false);
+    lblX0Y0_->setText(PointText(params_.X0, params_.Y0));
+    lblX1Y1_->setText(EndPointText(params_.X1, params_.Y1));
+    lblLineAlgo_->setText(QString::fromStdString(params_.LineAlgo));
+}
+
+void frmDraw::SelectCircleMode() {
+    optCircle_->setChecked(true);
+    UpdateOptionTabStop();
+    params_.ShapeMode = rastrel::choice::kCircle;
+    mnuCircle_->setEnabled(true);
+    mnuLine_->setEnabled(false);
+    frameCircle_->show();
+    frameLine_->hide();
+    cmdDrawLine_->setEnabled(false);
+    cmdDrawCircle_->setEnabled(true);
+    lblRadius_->setText(QString::number(params_.Radius));
+    lblCentre_->setText(PointText(params_.X0, params_.Y0));
+    lblCircleAlgo_->setText(kCircleAlgorithm);
+}
+
+void frmDraw::ModifyData() {
+    {
+        frmInput dialog(params_, this);
+        dialog.exec();
+    }
+    lblX0Y0_->setText(PointText(params_.X0, params_.Y0));
+    lblX1Y1_->setText(EndPointText(params_.X1, params_.Y1));
+    lblCentre_->setText(PointText(params_.X0, params_.Y0));
+    lblRadius_->setText(QString::number(params_.Radius));
+    lblLineAlgo_->setText(QString::fromStdString(params_.LineAlgo));
+    lblCircleAlgo_->setText(kCircleAlgorithm);
+    lblWidth_->setText(QString::number(params_.Thickness));
+    lineThick_->SetLineWidth(params_.Thickness);
+    // The window is active again now that the dialog has gone.
+    activateWindow();
+    Activate();
+}
+
+void frmDraw::RunDrawing(const QString& shape, const std::function<void()>& draw) {
+    try {
+        draw();
+    } catch (const rastrel::ComputationError& e) {
+        picArea_->update();  // what was drawn before the failure stays
+        QString reason = QString::fromStdString(e.what());
+        if (!reason.isEmpty()) reason[0] = reason[0].toUpper();
+        interaction_->ShowFailure(this, "Drawing the " + shape + " stopped:\n" + reason + ".");
+        return;
+    }
+    picArea_->update();
+}
+
+void frmDraw::DrawLine() {
+    RunDrawing("line", [this] { rastrel::DrawLine(lines_); });
+}
+
+void frmDraw::DrawCircle() {
+    RunDrawing("circle", [this] { rastrel::DrawCircle(circles_); });
+}
+
+void frmDraw::ClearCanvas() {
+    picArea_->Surface().Clear();
+    DrawAxes();
+}
+
+void frmDraw::PickBackColour() { PickColour(picBG_, true); }
+
+void frmDraw::PickDrawColour() { PickColour(picFG_, false); }
+
+void frmDraw::PickColour(ColourSwatch* swatch, bool background) {
+    const std::optional<QColor> chosen = interaction_->ChooseColour(this, chooserColour_);
+    if (!chosen) return;  // a cancel changes nothing at all
+    chooserColour_ = *chosen;
+    if (background)
+        picArea_->Surface().SetBackColour(ToRgb(*chosen));
+    else
+        picArea_->Surface().SetDrawColour(ToRgb(*chosen));
+    swatch->SetColour(*chosen);
+    DrawAxes();
+}

@@ -1,0 +1,118 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include <QColor>
+#include <QMainWindow>
+
+#include "model/DrawingParams.h"
+#include "raster/CircleDraw.h"
+#include "raster/LineDraw.h"
+#include "ui/Interaction.h"
+
+class QAction;
+class QFrame;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+
+namespace rastrel {
+class QImageSurface;
+}
+
+namespace rastrel::ui {
+class CanvasWidget;
+class ClickLabel;
+class ColourSwatch;
+class LineDecoration;
+}  // namespace rastrel::ui
+
+// The main window: the canvas picArea on the left, the side panel frameData
+// with the colours, the mode, the pen width and the current shape's values on
+// the right, three buttons above the panel and the menus. It works on the
+// program's one set of drawing parameters, which it is given and does not own.
+class frmDraw : public QMainWindow {
+    Q_OBJECT
+public:
+    // Load: the defaults, then circle mode. `interaction` answers the slope
+    // warning, the colour chooser and the failure message; by default the
+    // real dialogs.
+    explicit frmDraw(rastrel::DrawingParams& params,
+                     std::unique_ptr<rastrel::ui::Interaction> interaction = nullptr, QWidget* parent = nullptr);
+    ~frmDraw() override;
+
+    // Opens the window maximised. Where no window manager maximises it, it
+    // still covers the screen's available area.
+    void ShowMaximised();
+
+    // The window's procedures.
+    void SelectLineMode();
+    void SelectCircleMode();
+    void ModifyData();
+    // The Activate steps: layout, the origin rule, the axes.
+    void Activate();
+    void DrawLine();
+    void DrawCircle();
+    // Refresh and Clear: the canvas to its background colour, then the axes.
+    void ClearCanvas();
+    void PickBackColour();
+    void PickDrawColour();
+    void DrawAxes();
+
+    // The picture on the canvas.
+    const rastrel::QImageSurface& Canvas() const;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BuildControls();
+    void BuildMenus();
+    void LayOut();
+    void UpdateOptionTabStop();
+    void PickColour(rastrel::ui::ColourSwatch* swatch, bool background);
+    // Runs a drawing; one that fails stops there, keeps what it drew and
+    // tells the user what failed.
+    void RunDrawing(const QString& shape, const std::function<void()>& draw);
+
+    rastrel::DrawingParams& params_;
+    std::unique_ptr<rastrel::ui::Interaction> interaction_;
+    rastrel::ui::CanvasWidget* picArea_;  // owned by the window's client area
+    rastrel::LineDraw lines_;
+    rastrel::CircleDraw circles_;
+    QColor chooserColour_{Qt::black};  // the colour last chosen through the chooser
+    bool activated_ = false;
+
+    QWidget* client_ = nullptr;
+    QPushButton* cmdRefresh_ = nullptr;
+    QPushButton* cmdDrawCircle_ = nullptr;
+    QPushButton* cmdDrawLine_ = nullptr;
+    QFrame* frameData_ = nullptr;
+    rastrel::ui::ColourSwatch* picBG_ = nullptr;
+    rastrel::ui::ColourSwatch* picFG_ = nullptr;
+    QFrame* frameToDraw_ = nullptr;
+    QRadioButton* optLine_ = nullptr;
+    QRadioButton* optCircle_ = nullptr;
+    rastrel::ui::ClickLabel* lblWidth_ = nullptr;
+    rastrel::ui::LineDecoration* lineThick_ = nullptr;
+    QFrame* frameCircle_ = nullptr;
+    rastrel::ui::ClickLabel* lblRadius_ = nullptr;
+    rastrel::ui::ClickLabel* lblCentre_ = nullptr;
+    rastrel::ui::ClickLabel* lblCircleAlgo_ = nullptr;
+    QFrame* frameLine_ = nullptr;
+    rastrel::ui::ClickLabel* lblX0Y0_ = nullptr;
+    rastrel::ui::ClickLabel* lblX1Y1_ = nullptr;
+    rastrel::ui::ClickLabel* lblLineAlgo_ = nullptr;
+
+    QMenu* mnuFrame_ = nullptr;
+    QMenu* mnuData_ = nullptr;
+    QMenu* mnuDraw_ = nullptr;
+    QAction* mnuClear_ = nullptr;
+    QAction* mnuExit_ = nullptr;
+    QAction* mnuModify_ = nullptr;
+    QAction* mnuLine_ = nullptr;
+    QAction* mnuCircle_ = nullptr;
+};
