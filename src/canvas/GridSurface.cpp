@@ -13,11 +13,10 @@ int PixelOf(float v) noexcept {
     return static_cast<int>(std::floor(v));
 }
 
-void GridSurface::SetPixel(float x, float y, Rgb colour) {
-    // For v >= 0 truncation is the floor; v < size keeps the floor inside.
-    if (!(x >= 0.0f && x < static_cast<float>(width_))) return;
-    if (!(y >= 0.0f && y < static_cast<float>(height_))) return;
-    bits_[static_cast<int>(y) * stride_ + static_cast<int>(x)] = colour.Pixel();
+GridSurface* GridSurface::Look(RasterSurface& surface, const std::type_info* type) noexcept {
+    GridSurface* grid = dynamic_cast<GridSurface*>(&surface);
+    (grid ? lastGrid_ : lastOther_).store(type, std::memory_order_relaxed);
+    return grid;
 }
 
 void GridSurface::Line(float x1, float y1, float x2, float y2, Rgb colour) {
