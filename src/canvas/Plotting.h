@@ -16,11 +16,21 @@ struct PlotTarget {
 };
 
 namespace detail {
+// origin + offset (or origin - offset) as a single-precision canvas
+// coordinate, under the value rules. The origin is a single once the window
+// has been activated; that case is the single-precision sum written out.
+inline float CanvasCoordinate(const VariantValue& origin, std::int16_t offset, bool minus) {
+    const Number o = origin.ToNumber();
+    if (o.Kind() == NumberKind::Single) [[likely]]
+        return minus ? o.AsFloat() - static_cast<float>(offset) : o.AsFloat() + static_cast<float>(offset);
+    return ToFloat32(minus ? o - Number::Int16(offset) : o + Number::Int16(offset));
+}
+
 template <class Surface>
 inline void PutPixelOn(Surface& surface, const DrawingParams& params, std::int16_t x, std::int16_t y) {
     const Rgb colour = surface.DrawColour();
-    const float cy = ToFloat32(params.OriginY.ToNumber() - Number::Int16(y));
-    const float cx = ToFloat32(params.OriginX.ToNumber() + Number::Int16(x));
+    const float cy = CanvasCoordinate(params.OriginY, y, true);
+    const float cx = CanvasCoordinate(params.OriginX, x, false);
     surface.SetPixel(cx, cy, colour);
 }
 }  // namespace detail
