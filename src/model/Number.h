@@ -27,13 +27,9 @@ public:
     constexpr std::int32_t Int() const noexcept { return i_; }
     // The value as a double; exact for every kind.
     constexpr double AsDouble() const noexcept {
-        switch (kind_) {
-            case NumberKind::Int16:
-            case NumberKind::Int32: return i_;
-            case NumberKind::Single: return f_;
-            case NumberKind::Double: return d_;
-        }
-        return 0;
+        if (kind_ == NumberKind::Double) return d_;
+        if (kind_ == NumberKind::Single) return f_;
+        return i_;
     }
     constexpr float AsFloat() const noexcept {
         switch (kind_) {
