@@ -76,7 +76,7 @@ void LineDraw::Walk(Init init, Column column) {
 void LineDraw::LineSimple() {
     Walk([](WalkStep&) {},
          [&](WalkStep& s) {
-             const double y = state_.Slope * ToFloat64(state_.LineX - x0_) + ToFloat64(y0_);
+             const double y = state_.Slope * ToFloat64(state_.LineX.ToNumber() - x0_) + ToFloat64(y0_);
              s.exactY = y;
              state_.LineY = Labelled("y", [&] { return ToInt16(RoundHalfEven(y)); });
          });
