@@ -1,8 +1,28 @@
 #include "ui/ClickLabel.h"
 
+#include <QApplication>
 #include <QMouseEvent>
 
 namespace rastrel::ui {
+
+namespace {
+constexpr double kSmallestPointSize = 5.0;
+constexpr double kPointSizeStep = 0.5;
+}  // namespace
+
+void ClickLabel::SetValue(const QString& text) {
+    setText(text);
+    setToolTip(text);
+    QFont f = parentWidget() ? parentWidget()->font() : QApplication::font();
+    const QRect room = contentsRect();
+    const int flags = (wordWrap() ? Qt::TextWordWrap : Qt::TextSingleLine) | int(alignment());
+    while (f.pointSizeF() - kPointSizeStep >= kSmallestPointSize) {
+        const QRect need = QFontMetrics(f).boundingRect(room, flags, text);
+        if (need.width() <= room.width() && need.height() <= room.height()) break;
+        f.setPointSizeF(f.pointSizeF() - kPointSizeStep);
+    }
+    setFont(f);
+}
 
 void ClickLabel::mousePressEvent(QMouseEvent* event) {
     pressed_ = event->button() == Qt::LeftButton;

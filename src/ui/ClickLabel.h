@@ -10,6 +10,11 @@ class ClickLabel : public QLabel {
 public:
     using QLabel::QLabel;
 
+    // Shows a value. A value too long for the label at the window's font is
+    // shown in a smaller font (down to a floor), so that it can still be read
+    // whole; the tooltip always holds the whole value.
+    void SetValue(const QString& text);
+
 signals:
     void clicked();
 

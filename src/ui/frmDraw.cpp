@@ -118,7 +118,7 @@ void frmDraw::BuildControls() {
         return label;
     };
     const auto valueLabel = [&](QWidget* parent, const char* name, const char* caption, QRect at) {
-        auto* label = new ClickLabel(caption, parent);
+        auto* label = new ClickLabel(parent);
         label->setObjectName(name);
         label->setGeometry(at);
         label->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -129,6 +129,7 @@ void frmDraw::BuildControls() {
         QPalette p = label->palette();
         p.setColor(QPalette::WindowText, windowText);
         label->setPalette(p);
+        label->SetValue(caption);
         connect(label, &ClickLabel::clicked, this, &frmDraw::ModifyData);
         return label;
     };
@@ -324,9 +325,9 @@ void frmDraw::SelectLineMode() {
     frameLine_->show();
     cmdDrawLine_->setEnabled(true);
     cmdDrawCircle_->setEnabled(false);
-    lblX0Y0_->setText(PointText(params_.X0, params_.Y0));
-    lblX1Y1_->setText(EndPointText(params_.X1, params_.Y1));
-    lblLineAlgo_->setText(QString::fromStdString(params_.LineAlgo));
+    lblX0Y0_->SetValue(PointText(params_.X0, params_.Y0));
+    lblX1Y1_->SetValue(EndPointText(params_.X1, params_.Y1));
+    lblLineAlgo_->SetValue(QString::fromStdString(params_.LineAlgo));
 }
 
 void frmDraw::SelectCircleMode() {
@@ -339,9 +340,9 @@ void frmDraw::SelectCircleMode() {
     frameLine_->hide();
     cmdDrawLine_->setEnabled(false);
     cmdDrawCircle_->setEnabled(true);
-    lblRadius_->setText(QString::number(params_.Radius));
-    lblCentre_->setText(PointText(params_.X0, params_.Y0));
-    lblCircleAlgo_->setText(kCircleAlgorithm);
+    lblRadius_->SetValue(QString::number(params_.Radius));
+    lblCentre_->SetValue(PointText(params_.X0, params_.Y0));
+    lblCircleAlgo_->SetValue(kCircleAlgorithm);
 }
 
 void frmDraw::ModifyData() {
@@ -349,13 +350,13 @@ void frmDraw::ModifyData() {
         frmInput dialog(params_, this);
         dialog.exec();
     }
-    lblX0Y0_->setText(PointText(params_.X0, params_.Y0));
-    lblX1Y1_->setText(EndPointText(params_.X1, params_.Y1));
-    lblCentre_->setText(PointText(params_.X0, params_.Y0));
-    lblRadius_->setText(QString::number(params_.Radius));
-    lblLineAlgo_->setText(QString::fromStdString(params_.LineAlgo));
-    lblCircleAlgo_->setText(kCircleAlgorithm);
-    lblWidth_->setText(QString::number(params_.Thickness));
+    lblX0Y0_->SetValue(PointText(params_.X0, params_.Y0));
+    lblX1Y1_->SetValue(EndPointText(params_.X1, params_.Y1));
+    lblCentre_->SetValue(PointText(params_.X0, params_.Y0));
+    lblRadius_->SetValue(QString::number(params_.Radius));
+    lblLineAlgo_->SetValue(QString::fromStdString(params_.LineAlgo));
+    lblCircleAlgo_->SetValue(kCircleAlgorithm);
+    lblWidth_->SetValue(QString::number(params_.Thickness));
     lineThick_->SetLineWidth(params_.Thickness);
     // The window is active again now that the dialog has gone.
     activateWindow();

@@ -179,11 +179,12 @@ bool CaptionFits(QWidget* w, const QString& caption, std::string& why) {
 
 TEST(MainWindowPanel, NoCaptionIsCutOffInEitherMode) {
     TestWindow t;
-    // The longest texts the panel shows for the start-up values, the largest
-    // radius and the longest algorithm name. (Typed values can be longer
-    // than any label; those are cut at the label's edge.)
+    // The longest algorithm name, the largest radius and an end point longer
+    // than the start-up one, which the label shows in a smaller font.
     t.params.LineAlgo = "Bresenhams Algorithm";
     t.params.Radius = 300;
+    t.params.X1 = VariantValue::Int16(300);
+    t.params.Y1 = -100;
     for (bool line : {false, true}) {
         if (line) t.LineMode();
         for (QWidget* w : t.window->findChildren<QWidget*>()) {
@@ -200,6 +201,17 @@ TEST(MainWindowPanel, NoCaptionIsCutOffInEitherMode) {
         }
     }
     EXPECT_EQ(t.window->font().family(), "DejaVu Sans");
+    EXPECT_LT(t.Find("lblX1Y1")->font().pointSizeF(), t.window->font().pointSizeF());
+    EXPECT_EQ(t.Find("lblX0Y0")->font().pointSizeF(), t.window->font().pointSizeF());
+}
+
+TEST(MainWindowPanel, AValueTooLongForItsLabelIsWholeInTheTooltip) {
+    TestWindow t;
+    t.params.X0 = VariantValue::Text("123456789012345");
+    t.Click("optLine");
+    auto* label = t.Find<QLabel>("lblX0Y0");
+    EXPECT_EQ(label->text(), "(123456789012345,0)");
+    EXPECT_EQ(label->toolTip(), "(123456789012345,0)");
 }
 
 TEST(MainWindowFrame, CaptionCloseBoxOnlyWhiteAndResizable) {
