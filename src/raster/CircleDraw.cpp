@@ -7,7 +7,7 @@
 
 namespace rastrel {
 
-void CircleDraw::PlotOctants(std::int16_t x, std::int16_t y) {
+[[gnu::flatten]] void CircleDraw::PlotOctants(std::int16_t x, std::int16_t y) {
     const Number cx = Labelled("X0", [&] { return t_.params.X0.ToNumber(); });
     const Number cy = Labelled("Y0", [&] { return t_.params.Y0.ToNumber(); });
     // Every sum of the centre and an offset is rounded on its own.
