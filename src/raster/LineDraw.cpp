@@ -41,7 +41,7 @@ std::int16_t LineDraw::Plot() {
 // column walk from X0 + 1 to X1, where each column first sets LineY and then
 // plots. A failure names the column it happened in.
 template <class Init, class Column>
-void LineDraw::Walk(Init init, Column column) {
+[[gnu::flatten]] void LineDraw::Walk(Init init, Column column) {
     LineSetup();
     const std::int16_t startX = Plot();
     WalkStep first;
