@@ -17,18 +17,19 @@ public:
     int Width() const override { return width_; }
     int Height() const override { return height_; }
     // Final, so that a call through a GridSurface can be made directly (see Of).
-    void SetPixel(float x, float y, Rgb colour) final {
-        // For v >= 0 truncation is the floor; v < size keeps the floor inside.
-        if (!(x >= 0.0f && x < static_cast<float>(width_))) return;
-        if (!(y >= 0.0f && y < static_cast<float>(height_))) return;
-        bits_[static_cast<int>(y) * stride_ + static_cast<int>(x)] = colour.Pixel();
-    }
+    void SetPixel(float x, float y, Rgb colour) final { Store(x, y, colour.Pixel()); }
     void Line(float x1, float y1, float x2, float y2, Rgb colour) override;
     void Clear() override;
     void SetBackColour(Rgb colour) override;
     Rgb BackColour() const override { return back_; }
     Rgb DrawColour() const final { return draw_; }
-    void SetDrawColour(Rgb colour) override { draw_ = colour; }
+    void SetDrawColour(Rgb colour) override {
+        draw_ = colour;
+        drawPixel_ = colour.Pixel();
+    }
+    // SetPixel(x, y, DrawColour()), with the drawing colour read in the form
+    // the pixels take, so that reading it costs one load.
+    void SetPixelInDrawColour(float x, float y) { Store(x, y, drawPixel_); }
 
     // The colour of the pixel at a canvas point, for whoever looks at the picture.
     Rgb PixelAt(int x, int y) const { return Rgb::FromPixel(bits_[y * stride_ + x]); }
@@ -56,6 +57,12 @@ private:
     static inline std::atomic<const std::type_info*> lastGrid_{nullptr};
     static inline std::atomic<const std::type_info*> lastOther_{nullptr};
 
+    void Store(float x, float y, std::uint32_t pixel) {
+        // For v >= 0 truncation is the floor; v < size keeps the floor inside.
+        if (!(x >= 0.0f && x < static_cast<float>(width_))) return;
+        if (!(y >= 0.0f && y < static_cast<float>(height_))) return;
+        bits_[static_cast<int>(y) * stride_ + static_cast<int>(x)] = pixel;
+    }
     void Put(int x, int y, std::uint32_t pixel) {
         if (x >= 0 && x < width_ && y >= 0 && y < height_) bits_[y * stride_ + x] = pixel;
     }
@@ -66,6 +73,7 @@ private:
     std::ptrdiff_t stride_ = 0;  // in pixels
     Rgb back_ = kCanvasGrey;
     Rgb draw_ = kBlack;
+    std::uint32_t drawPixel_ = kBlack.Pixel();  // draw_ as a pixel
 };
 
 // The pixel that contains a canvas coordinate (the floor), kept within

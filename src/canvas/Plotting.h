@@ -26,24 +26,23 @@ inline float CanvasCoordinate(const VariantValue& origin, std::int16_t offset, b
     return ToFloat32(minus ? o - Number::Int16(offset) : o + Number::Int16(offset));
 }
 
-template <class Surface>
-inline void PutPixelOn(Surface& surface, const DrawingParams& params, std::int16_t x, std::int16_t y) {
-    const Rgb colour = surface.DrawColour();
-    const float cy = CanvasCoordinate(params.OriginY, y, true);
-    const float cx = CanvasCoordinate(params.OriginX, x, false);
-    surface.SetPixel(cx, cy, colour);
-}
 }  // namespace detail
 
 // Plots one Cartesian point (y upwards, about the origin) in the canvas's
 // drawing colour at canvas pixel (OriginX + x, OriginY - y). The colour and
 // the origin are read afresh at every call.
 inline void PutPixel(const PlotTarget& t, std::int16_t x, std::int16_t y) {
-    // On a grid the surface's calls are made directly, so they inline.
+    // On a grid the surface is written directly, so that it all inlines; the
+    // drawing colour is read there as it sets the pixel.
     if (GridSurface* grid = GridSurface::Of(t.surface)) {
-        detail::PutPixelOn(*grid, t.params, x, y);
+        const float cy = detail::CanvasCoordinate(t.params.OriginY, y, true);
+        const float cx = detail::CanvasCoordinate(t.params.OriginX, x, false);
+        grid->SetPixelInDrawColour(cx, cy);
     } else {
-        detail::PutPixelOn(t.surface, t.params, x, y);
+        const Rgb colour = t.surface.DrawColour();
+        const float cy = detail::CanvasCoordinate(t.params.OriginY, y, true);
+        const float cx = detail::CanvasCoordinate(t.params.OriginX, x, false);
+        t.surface.SetPixel(cx, cy, colour);
     }
 }
 
