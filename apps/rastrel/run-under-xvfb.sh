@@ -44,7 +44,15 @@ export DISPLAY=":$(head -n1 "$work/display")"
 
 openbox >"$work/openbox.log" 2>&1 &
 pids+=($!)
-sleep 0.5
+# Wait (up to about 5 s) until the window manager has taken the screen.
+if command -v xprop >/dev/null; then
+  for _ in $(seq 1 50); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.1
+  done
+else
+  sleep 0.5
+fi
 
 "$program" >"$work/rastrel.log" 2>&1 &
 pids+=($!)
