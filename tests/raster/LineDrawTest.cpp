@@ -209,7 +209,7 @@ INSTANTIATE_TEST_SUITE_P(Line, LineAllAlgorithms, ::testing::ValuesIn(kAlgos),
 
 // ---- Where the algorithms differ ----
 
-TEST(LineDraw, AlgorithmSpecificExamples) {
+TEST(LineDraw, WhereTheAlgorithmsDiffer) {
     const std::vector<Px> simple4x2 = {{0, 0}, {1, 0}, {2, 1}, {3, 2}, {4, 2}};
     const std::vector<Px> bresenham4x2 = {{0, 0}, {1, 1}, {2, 1}, {3, 2}, {4, 2}};
     std::vector<Px> steep, diagonal10, descending = Columns(0, {0, 0, -1, -1, -2, -2, -2, -3, -3, -4, -4}),
@@ -328,6 +328,7 @@ TEST(LineDraw, BresenhamOverflowsOnLongLinesOutsideTheDesignedRange) {
     const Row rows[] = {
         {100, 300, "the decision value p = 32900 left the 16-bit range at x = 81", up},
         {200, -100, "the decision value p = -32800 left the 16-bit range at x = 162", flat},
+        {1, 16384, "2 * dy = 32768 left the 16-bit range", {{0, 0}}},  // before the walk
     };
     for (const Row& r : rows) {
         DrawingRig rig;
