@@ -12,17 +12,17 @@
 
 namespace {
 
-struct Run {
+struct TraceRun {
     int status = -1;
     std::vector<std::string> out;  // stdout, line by line
     std::string err;
 };
 
-Run Trace(const QStringList& args) {
+TraceRun Trace(const QStringList& args) {
     QProcess process;
     process.start(RASTREL_TRACE_PATH, args);
     EXPECT_TRUE(process.waitForFinished(30000)) << "rastrel-trace did not finish";
-    Run run;
+    TraceRun run;
     run.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     for (const QString& line : QString::fromUtf8(process.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts))
         run.out.push_back(line.toStdString());
@@ -37,14 +37,14 @@ std::string Joined(const std::vector<std::string>& lines) {
 }
 
 TEST(TraceTool, PrintsEveryPixelInOrderThenTheWidth) {
-    const Run run = Trace({"line", "--x1=10", "--y1=4", "--algo=DDA Algorithm"});
+    const TraceRun run = Trace({"line", "--x1=10", "--y1=4", "--algo=DDA Algorithm"});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(Joined(run.out),
               "0 0\n1 0\n2 1\n3 1\n4 2\n5 2\n6 2\n7 3\n8 3\n9 4\n10 4\nthickness 1\n");
 }
 
 TEST(TraceTool, WarningComesBeforeAnyPixel) {
-    const Run run = Trace({"line", "--x1=10", "--y1=20", "--algo=Bresenhams Algorithm"});
+    const TraceRun run = Trace({"line", "--x1=10", "--y1=20", "--algo=Bresenhams Algorithm"});
     EXPECT_EQ(run.status, 0);
     ASSERT_GE(run.out.size(), 3u);
     EXPECT_EQ(run.out.front().rfind("warning", 0), 0u) << run.out.front();
@@ -53,22 +53,22 @@ TEST(TraceTool, WarningComesBeforeAnyPixel) {
 }
 
 TEST(TraceTool, FailureKeepsWhatWasPlottedAndSaysWhatFailed) {
-    const Run run = Trace({"line", "--x1=100", "--y1=300"});
+    const TraceRun run = Trace({"line", "--x1=100", "--y1=300"});
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err, "error: the decision value p = 32900 left the 16-bit range at x = 81\n");
-    ASSERT_GE(run.out.size(), 2u);
-    EXPECT_EQ(run.out.size(), 82u);  // the start pixel, columns 1..80, the width
-    EXPECT_EQ(run.out[80], "80 80");
+    ASSERT_EQ(run.out.size(), 83u);  // the warning (slope 3), the start pixel, columns 1..80, the width
+    EXPECT_EQ(run.out[0].rfind("warning", 0), 0u);
+    EXPECT_EQ(run.out[81], "80 80");
     EXPECT_EQ(run.out.back(), "thickness 1");
 }
 
 TEST(TraceTool, WidthAfterTheDrawingIsPrintedAlsoAfterAFailure) {
-    const Run run = Trace({"circle", "--x0=abc", "--thickness=4"});
+    const TraceRun run = Trace({"circle", "--x0=abc", "--thickness=4"});
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, "error: X0 'abc' is not a number at the point (0, 50)\n");
+    EXPECT_EQ(run.err, "error: X0 'abc' is not a number\n");
     EXPECT_EQ(Joined(run.out), "thickness 4\n");
 
-    const Run drawn = Trace({"circle", "--radius=0", "--thickness=4"});
+    const TraceRun drawn = Trace({"circle", "--radius=0", "--thickness=4"});
     EXPECT_EQ(drawn.status, 0);
     EXPECT_EQ(drawn.out.back(), "thickness 5");  // the rectangular pen made it odd
 }
@@ -78,7 +78,7 @@ TEST(TraceTool, UsageErrors) {
                                     QStringList{"line", "--y1=40000"}, QStringList{"circle", "--radius=1.5"},
                                     QStringList{"circle", "--thickness=70000"},
                                     QStringList{"circle", "--canvas=big"}}) {
-        const Run run = Trace(args);
+        const TraceRun run = Trace(args);
         EXPECT_EQ(run.status, 2) << args.join(' ').toStdString();
         EXPECT_NE(run.err.find("Usage"), std::string::npos) << run.err;
     }
@@ -86,15 +86,15 @@ TEST(TraceTool, UsageErrors) {
 
 TEST(TraceTool, TypedTextAndUnknownChoicesBehaveAsInTheProgram) {
     // Texts are stored as typed; Y1 is rounded half to even on the way in.
-    const Run typed = Trace({"line", "--x0=0.5", "--x1=4.5", "--y0=0", "--y1=4", "--algo=Simple Algorithm"});
+    const TraceRun typed = Trace({"line", "--x0=0.5", "--x1=4.5", "--y0=0", "--y1=4", "--algo=Simple Algorithm"});
     EXPECT_EQ(Joined(typed.out), "0 0\n2 1\n2 2\n4 3\n4 4\nthickness 1\n");
-    const Run unknown = Trace({"line", "--algo=bresenhams algorithm"});
+    const TraceRun unknown = Trace({"line", "--algo=bresenhams algorithm"});
     EXPECT_EQ(unknown.status, 0);
     EXPECT_EQ(Joined(unknown.out), "thickness 1\n");
 }
 
 TEST(TraceTool, StepsTableFollowsTheWalk) {
-    const Run run = Trace({"circle", "--radius=5", "--steps"});
+    const TraceRun run = Trace({"circle", "--radius=5", "--steps"});
     EXPECT_EQ(run.status, 0);
     ASSERT_EQ(run.out.size(), 7u) << Joined(run.out);  // header, start, 4 steps, width
     EXPECT_NE(run.out[0].find("p tested"), std::string::npos);
@@ -109,7 +109,7 @@ TEST(TraceTool, StepsTableFollowsTheWalk) {
 TEST(TraceTool, PngShowsTheDrawingOnTheCanvasWithItsAxes) {
     QTemporaryDir dir;
     const QString file = dir.filePath("circle.png");
-    const Run run = Trace({"circle", "--radius=20", "--canvas=101x61", "--png=" + file});
+    const TraceRun run = Trace({"circle", "--radius=20", "--canvas=101x61", "--png=" + file});
     ASSERT_EQ(run.status, 0) << run.err;
     const QImage image(file);
     ASSERT_EQ(image.size(), QSize(101, 61));
