@@ -28,16 +28,20 @@ inline float CanvasCoordinate(const VariantValue& origin, std::int16_t offset, b
 
 }  // namespace detail
 
+// PutPixel on a canvas known to be a grid, which is written directly so that
+// it all inlines; the drawing colour is read there as it sets the pixel.
+inline void PutPixel(const DrawingParams& params, GridSurface& grid, std::int16_t x, std::int16_t y) {
+    const float cy = detail::CanvasCoordinate(params.OriginY, y, true);
+    const float cx = detail::CanvasCoordinate(params.OriginX, x, false);
+    grid.SetPixelInDrawColour(cx, cy);
+}
+
 // Plots one Cartesian point (y upwards, about the origin) in the canvas's
 // drawing colour at canvas pixel (OriginX + x, OriginY - y). The colour and
 // the origin are read afresh at every call.
 inline void PutPixel(const PlotTarget& t, std::int16_t x, std::int16_t y) {
-    // On a grid the surface is written directly, so that it all inlines; the
-    // drawing colour is read there as it sets the pixel.
     if (GridSurface* grid = GridSurface::Of(t.surface)) {
-        const float cy = detail::CanvasCoordinate(t.params.OriginY, y, true);
-        const float cx = detail::CanvasCoordinate(t.params.OriginX, x, false);
-        grid->SetPixelInDrawColour(cx, cy);
+        PutPixel(t.params, *grid, x, y);
     } else {
         const Rgb colour = t.surface.DrawColour();
         const float cy = detail::CanvasCoordinate(t.params.OriginY, y, true);

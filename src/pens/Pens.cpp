@@ -14,6 +14,14 @@ void CheckReach(const char* subject, int from, int to) {
     });
 }
 
+// The square of side 2 * half + 1 about the point, column by column from the
+// left, each column from the bottom.
+template <class Plot>
+void Square(int x, int y, int half, Plot plot) {
+    for (int i = x - half; i <= x + half; ++i)
+        for (int j = y - half; j <= y + half; ++j) plot(static_cast<std::int16_t>(i), static_cast<std::int16_t>(j));
+}
+
 }  // namespace
 
 void PlotWithPen(const PlotTarget& t, std::int16_t x, std::int16_t y) {
@@ -31,8 +39,16 @@ void PixelReplicate(const PlotTarget& t, std::int16_t x, std::int16_t y) {
         ToInt16(RoundHalfEven(static_cast<double>(Sub16(width, 1)) / 2.0));
     const int below = width - 1 - above;
     CheckReach("the pen's row", y - below, y + above);
-    for (int i = 0; i < above; ++i) PutPixel(t, x, static_cast<std::int16_t>(y + i + 1));
-    for (int j = 0; j < below; ++j) PutPixel(t, x, static_cast<std::int16_t>(y - j - 1));
+    const auto runs = [&](auto plot) {
+        for (int i = 0; i < above; ++i) plot(static_cast<std::int16_t>(y + i + 1));
+        for (int j = 0; j < below; ++j) plot(static_cast<std::int16_t>(y - j - 1));
+    };
+    // On a grid the kind of canvas is asked once for both runs.
+    if (GridSurface* grid = GridSurface::Of(t.surface)) {
+        runs([&](std::int16_t row) { PutPixel(t.params, *grid, x, row); });
+    } else {
+        runs([&](std::int16_t row) { PutPixel(t, x, row); });
+    }
 }
 
 void RectangularPen(const PlotTarget& t, std::int16_t x, std::int16_t y) {
@@ -40,9 +56,12 @@ void RectangularPen(const PlotTarget& t, std::int16_t x, std::int16_t y) {
     const int half = (t.params.Thickness - 1) / 2;
     CheckReach("the pen's column", x - half, x + half);
     CheckReach("the pen's row", y - half, y + half);
-    for (int i = x - half; i <= x + half; ++i)
-        for (int j = y - half; j <= y + half; ++j)
-            PutPixel(t, static_cast<std::int16_t>(i), static_cast<std::int16_t>(j));
+    // On a grid the kind of canvas is asked once for the whole square.
+    if (GridSurface* grid = GridSurface::Of(t.surface)) {
+        Square(x, y, half, [&](std::int16_t i, std::int16_t j) { PutPixel(t.params, *grid, i, j); });
+    } else {
+        Square(x, y, half, [&](std::int16_t i, std::int16_t j) { PutPixel(t, i, j); });
+    }
 }
 
 }  // namespace rastrel
