@@ -75,8 +75,14 @@ void Painter(benchmark::State& state, const DrawCase& c) {
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
+    // --no-checks skips the checks, for profiling one benchmark alone.
+    bool checks = true;
+    if (argc > 1 && std::string(argv[argc - 1]) == "--no-checks") {
+        checks = false;
+        --argc;
+    }
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    if (!RunChecks()) {
+    if (checks && !RunChecks()) {
         std::fprintf(stderr, "rastrel-bench: a check failed; nothing was timed\n");
         return 1;
     }
