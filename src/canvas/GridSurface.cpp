@@ -13,12 +13,6 @@ int PixelOf(float v) noexcept {
     return static_cast<int>(std::floor(v));
 }
 
-GridSurface* GridSurface::Look(RasterSurface& surface, const std::type_info* type) noexcept {
-    GridSurface* grid = dynamic_cast<GridSurface*>(&surface);
-    (grid ? lastGrid_ : lastOther_).store(type, std::memory_order_relaxed);
-    return grid;
-}
-
 void GridSurface::Line(float x1, float y1, float x2, float y2, Rgb colour) {
     const std::uint32_t pixel = colour.Pixel();
     int ax = PixelOf(x1), ay = PixelOf(y1);

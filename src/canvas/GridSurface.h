@@ -1,9 +1,7 @@
 #pragma once
 
-#include <atomic>
 #include <cstddef>
 #include <cstdint>
-#include <typeinfo>
 
 #include "canvas/RasterSurface.h"
 
@@ -16,7 +14,7 @@ class GridSurface : public RasterSurface {
 public:
     int Width() const override { return width_; }
     int Height() const override { return height_; }
-    // Final, so that a call through a GridSurface can be made directly (see Of).
+    // Final, so that a call through a GridSurface is direct and inlines.
     void SetPixel(float x, float y, Rgb colour) final { Store(x, y, colour.Pixel()); }
     void Line(float x1, float y1, float x2, float y2, Rgb colour) override;
     void Clear() override;
@@ -34,17 +32,6 @@ public:
     // The colour of the pixel at a canvas point, for whoever looks at the picture.
     Rgb PixelAt(int x, int y) const { return Rgb::FromPixel(bits_[y * stride_ + x]); }
 
-    // The surface as a GridSurface, or nullptr when it is none; cheap enough
-    // to ask at every pixel. The answer for the last grid type and the last
-    // other type seen is remembered by type (a fact about the class, not about
-    // any one surface), so a hit costs a pointer comparison.
-    static GridSurface* Of(RasterSurface& surface) noexcept {
-        const std::type_info* type = &typeid(surface);
-        if (type == lastGrid_.load(std::memory_order_relaxed)) return static_cast<GridSurface*>(&surface);
-        if (type == lastOther_.load(std::memory_order_relaxed)) return nullptr;
-        return Look(surface, type);
-    }
-
 protected:
     GridSurface() = default;
     // Moves the picture to new storage of the given size: the part that fits
@@ -53,10 +40,6 @@ protected:
     void MoveTo(std::uint32_t* bits, int width, int height, std::ptrdiff_t stride);
 
 private:
-    static GridSurface* Look(RasterSurface& surface, const std::type_info* type) noexcept;
-    static inline std::atomic<const std::type_info*> lastGrid_{nullptr};
-    static inline std::atomic<const std::type_info*> lastOther_{nullptr};
-
     void Store(float x, float y, std::uint32_t pixel) {
         // For v >= 0 truncation is the floor; v < size keeps the floor inside.
         if (!(x >= 0.0f && x < static_cast<float>(width_))) return;

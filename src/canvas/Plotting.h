@@ -11,8 +11,14 @@ namespace rastrel {
 // What every rasteriser and pen draws on: the parameters (for the origin,
 // the pen and its width) and the canvas.
 struct PlotTarget {
+    PlotTarget(DrawingParams& p, RasterSurface& s)
+        : params(p), surface(s), grid(dynamic_cast<GridSurface*>(&s)) {}
+
     DrawingParams& params;
     RasterSurface& surface;
+    // The canvas when it is a grid in memory, which is written directly so
+    // that plotting inlines; null for any other surface.
+    GridSurface* grid;
 };
 
 namespace detail {
@@ -25,7 +31,6 @@ inline float CanvasCoordinate(const VariantValue& origin, std::int16_t offset, b
         return minus ? o.AsFloat() - static_cast<float>(offset) : o.AsFloat() + static_cast<float>(offset);
     return ToFloat32(minus ? o - Number::Int16(offset) : o + Number::Int16(offset));
 }
-
 }  // namespace detail
 
 // PutPixel on a canvas known to be a grid, which is written directly so that
@@ -40,8 +45,8 @@ inline void PutPixel(const DrawingParams& params, GridSurface& grid, std::int16_
 // drawing colour at canvas pixel (OriginX + x, OriginY - y). The colour and
 // the origin are read afresh at every call.
 inline void PutPixel(const PlotTarget& t, std::int16_t x, std::int16_t y) {
-    if (GridSurface* grid = GridSurface::Of(t.surface)) {
-        PutPixel(t.params, *grid, x, y);
+    if (t.grid) {
+        PutPixel(t.params, *t.grid, x, y);
     } else {
         const Rgb colour = t.surface.DrawColour();
         const float cy = detail::CanvasCoordinate(t.params.OriginY, y, true);

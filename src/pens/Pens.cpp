@@ -43,9 +43,8 @@ void PixelReplicate(const PlotTarget& t, std::int16_t x, std::int16_t y) {
         for (int i = 0; i < above; ++i) plot(static_cast<std::int16_t>(y + i + 1));
         for (int j = 0; j < below; ++j) plot(static_cast<std::int16_t>(y - j - 1));
     };
-    // On a grid the kind of canvas is asked once for both runs.
-    if (GridSurface* grid = GridSurface::Of(t.surface)) {
-        runs([&](std::int16_t row) { PutPixel(t.params, *grid, x, row); });
+    if (t.grid) {
+        runs([&](std::int16_t row) { PutPixel(t.params, *t.grid, x, row); });
     } else {
         runs([&](std::int16_t row) { PutPixel(t, x, row); });
     }
@@ -56,9 +55,8 @@ void RectangularPen(const PlotTarget& t, std::int16_t x, std::int16_t y) {
     const int half = (t.params.Thickness - 1) / 2;
     CheckReach("the pen's column", x - half, x + half);
     CheckReach("the pen's row", y - half, y + half);
-    // On a grid the kind of canvas is asked once for the whole square.
-    if (GridSurface* grid = GridSurface::Of(t.surface)) {
-        Square(x, y, half, [&](std::int16_t i, std::int16_t j) { PutPixel(t.params, *grid, i, j); });
+    if (t.grid) {
+        Square(x, y, half, [&](std::int16_t i, std::int16_t j) { PutPixel(t.params, *t.grid, i, j); });
     } else {
         Square(x, y, half, [&](std::int16_t i, std::int16_t j) { PutPixel(t, i, j); });
     }
