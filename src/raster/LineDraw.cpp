@@ -30,12 +30,54 @@ void LineDraw::LineSetup() {
     state_.LineY = Labelled("Y0", [&] { return ToInt16(y0_); });
 }
 
-std::int16_t LineDraw::Plot() {
-    const std::int16_t x = Labelled("x", [&] { return ToInt16(state_.LineX); });
+std::int16_t LineDraw::Plot(Number column) {
+    const std::int16_t x = Labelled("x", [&] { return ToInt16(column); });
     PutPixel(t_, x, state_.LineY);
     if (t_.params.Thickness > 1) PlotWithPen(t_, x, state_.LineY);
     return x;
 }
+
+namespace {
+
+// The counting loop of the column walk, from start to end in steps of 1, with
+// the counter held natively: an integer counter while start is an integer
+// (a 16-bit one that passes 32767 widens, as the value rules say), a double
+// one while start is a double. The body gets each value as a Number; the counter's variable
+// gets the last value when the loop ends, also when it ends in a failure.
+template <class Body>
+void CountColumns(VariantValue& counter, Number start, Number end, Body&& body) {
+    const double last = end.AsDouble();
+    if (start.Kind() == NumberKind::Int16 || start.Kind() == NumberKind::Int32) {
+        std::int64_t i = start.Int();
+        const auto asNumber = [&] {
+            return i >= INT16_MIN && i <= INT16_MAX && start.Kind() == NumberKind::Int16
+                       ? Number::Int16(static_cast<std::int16_t>(i))
+                       : Number::Int32(static_cast<std::int32_t>(i));
+        };
+        // A column beyond the 16-bit range fails in the body before the
+        // counter could leave the 32-bit range.
+        try {
+            for (; static_cast<double>(i) <= last; ++i) body(asNumber());
+        } catch (...) {
+            counter = asNumber();
+            throw;
+        }
+        counter = asNumber();
+    } else if (start.Kind() == NumberKind::Double) {
+        double d = start.AsDouble();
+        try {
+            for (; d <= last; d += 1.0) body(Number::Double(d));
+        } catch (...) {
+            counter = Number::Double(d);
+            throw;
+        }
+        counter = Number::Double(d);
+    } else {
+        CountingLoop(counter, start, end, [&] { body(counter.ToNumber()); });
+    }
+}
+
+}  // namespace
 
 // The frame the three algorithms share: set-up, the start point, then the
 // column walk from X0 + 1 to X1, where each column first sets LineY and then
@@ -43,7 +85,7 @@ std::int16_t LineDraw::Plot() {
 template <class Init, class Column>
 [[gnu::flatten]] void LineDraw::Walk(Init init, Column column) {
     LineSetup();
-    const std::int16_t startX = Plot();
+    const std::int16_t startX = Plot(x0_);
     WalkStep first;
     init(first);
     if (onStep) {
@@ -55,13 +97,14 @@ template <class Init, class Column>
         onStep(first);
     }
     const Number start = x0_ + Number::Int16(1);
+    const Number end = t_.params.X1.ToNumber();
     try {
-        CountingLoop(state_.LineX, start, t_.params.X1, [&] {
+        CountColumns(state_.LineX, start, end, [&](Number lineX) {
             WalkStep s;
-            column(s);
-            const std::int16_t x = Plot();
+            column(s, lineX);
+            const std::int16_t x = Plot(lineX);
             if (onStep) {
-                s.x = ToFloat64(state_.LineX);
+                s.x = ToFloat64(lineX);
                 s.px = x;
                 s.py = state_.LineY;
                 onStep(s);
@@ -75,8 +118,8 @@ template <class Init, class Column>
 
 void LineDraw::LineSimple() {
     Walk([](WalkStep&) {},
-         [&](WalkStep& s) {
-             const double y = state_.Slope * ToFloat64(state_.LineX.ToNumber() - x0_) + ToFloat64(y0_);
+         [&](WalkStep& s, Number lineX) {
+             const double y = state_.Slope * ToFloat64(lineX - x0_) + ToFloat64(y0_);
              s.exactY = y;
              state_.LineY = Labelled("y", [&] { return ToInt16(RoundHalfEven(y)); });
          });
@@ -85,7 +128,7 @@ void LineDraw::LineSimple() {
 void LineDraw::LineDDA() {
     std::int16_t k = 0;
     Walk([&](WalkStep&) { k = 1; },
-         [&](WalkStep& s) {
+         [&](WalkStep& s, Number) {
              const double y = ToFloat64(y0_) + static_cast<double>(k) * state_.Slope;
              s.exactY = y;
              state_.LineY = Labelled("y", [&] { return ToInt16(RoundHalfEven(y)); });
@@ -105,7 +148,7 @@ void LineDraw::LineBresenham() {
             stepUp = Number::Int16(2) * (Number::Int16(state_.LineDy) - state_.LineDx.ToNumber());
             s.after = p;
         },
-        [&](WalkStep& s) {
+        [&](WalkStep& s, Number) {
             s.hasDecision = true;
             s.tested = p;
             if (p < 0) {

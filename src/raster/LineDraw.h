@@ -48,7 +48,7 @@ public:
     StepObserver onStep;
 
 private:
-    std::int16_t Plot();
+    std::int16_t Plot(Number column);
     template <class Init, class Column>
     void Walk(Init init, Column column);
 
