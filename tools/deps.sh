@@ -1,17 +1,20 @@
 # Installs the Debian packages the project needs, only those that are missing.
 # Sourced by tools/run and tools/test.
 
-RASTREL_PACKAGES=(
+# To build and test.
+RASTREL_BUILD_PACKAGES=(
   g++ make cmake python3
   qt6-base-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
-  xvfb xauth openbox x11-utils xdotool imagemagick
 )
+# To run the program on a virtual screen when there is no display.
+RASTREL_SCREEN_PACKAGES=(xvfb xauth openbox x11-utils xdotool imagemagick)
 
+# rastrel_install_missing <package>...
 rastrel_install_missing() {
   local missing=() pkg
-  for pkg in "${RASTREL_PACKAGES[@]}"; do
+  for pkg in "$@"; do
     if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed"; then
       missing+=("$pkg")
     fi
