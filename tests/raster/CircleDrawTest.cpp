@@ -138,6 +138,14 @@ TEST(CircleMidpoint, EverySumOfCentreAndOffsetIsRoundedOnItsOwn) {
     EXPECT_EQ(moved.Circle().pixels, AllImages(-30, 17, visited));
 }
 
+// The 3 x 3 square about a point, column by column from the left, each from the bottom.
+std::vector<Px> Square3(Px p) {
+    std::vector<Px> square;
+    for (int i = -1; i <= 1; ++i)
+        for (int j = -1; j <= 1; ++j) square.push_back({p.x + i, p.y + j});
+    return square;
+}
+
 TEST(CircleMidpoint, PenFollowsEachGroupOfEightWhenThick) {
     struct Row {
         std::int16_t radius, thickness;
@@ -150,22 +158,8 @@ TEST(CircleMidpoint, PenFollowsEachGroupOfEightWhenThick) {
         {5, 0, "Rectangular Pen", [](Px) { return std::vector<Px>{}; }, 0},
         {5, 2, "Pixel Replication", [](Px p) { return std::vector<Px>{{p.x, p.y - 1}}; }, 2},
         {1, 3, "Pixel Replication", [](Px p) { return std::vector<Px>{{p.x, p.y + 1}, {p.x, p.y - 1}}; }, 3},
-        {0, 2, "Rectangular Pen",
-         [](Px p) {
-             std::vector<Px> square;
-             for (int i = -1; i <= 1; ++i)
-                 for (int j = -1; j <= 1; ++j) square.push_back({p.x + i, p.y + j});
-             return square;
-         },
-         3},
-        {3, 2, "Rectangular Pen",
-         [](Px p) {
-             std::vector<Px> square;
-             for (int i = -1; i <= 1; ++i)
-                 for (int j = -1; j <= 1; ++j) square.push_back({p.x + i, p.y + j});
-             return square;
-         },
-         3},
+        {0, 2, "Rectangular Pen", Square3, 3},
+        {3, 2, "Rectangular Pen", Square3, 3},
     };
     const std::map<int, std::vector<Px>> visited = {
         {0, {{0, 0}}}, {1, {{0, 1}, {1, 0}}}, {3, {{0, 3}, {1, 3}, {2, 2}}},
