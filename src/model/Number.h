@@ -123,11 +123,40 @@ constexpr double RoundHalfEven(double v) noexcept {
     return static_cast<std::int64_t>(lower) % 2 == 0 ? lower : lower + 1;
 }
 
+namespace detail {
+// RoundHalfEven for the values that can end up 16-bit, done on the integer
+// part. Strictly between -32769 and 32768 truncation to int is defined and
+// v - trunc(v) is exact (an integer is a multiple of v's unit in the last
+// place), so the fraction tells the rounding exactly. Every other value, NaN
+// included, is left to the general path: false.
+inline bool RoundSmallHalfEven(double v, std::int16_t& out) noexcept {
+    if (!(v > -32769.0 && v < 32768.0)) return false;
+    int i = static_cast<int>(v);
+    const double frac = v - i;  // the sign of v, magnitude below 1
+    if (frac >= 0.5) {
+        if (frac > 0.5 || i % 2 != 0) ++i;
+    } else if (frac <= -0.5) {
+        if (frac < -0.5 || i % 2 != 0) --i;
+    }
+    if (i < INT16_MIN || i > INT16_MAX) return false;
+    out = static_cast<std::int16_t>(i);
+    return true;
+}
+}  // namespace detail
+
 // Rounds half to even and checks the 16-bit range.
 inline std::int16_t ToInt16(double v) {
+    if (std::int16_t small; detail::RoundSmallHalfEven(v, small)) [[likely]] return small;
     const double r = RoundHalfEven(v);
     if (!(r >= INT16_MIN && r <= INT16_MAX)) detail::ThrowOverflow(v);
     return static_cast<std::int16_t>(r);
+}
+
+// ToInt16(RoundHalfEven(v)) in one step: the same value, and on overflow the
+// same failure, which names the rounded value.
+inline std::int16_t RoundToInt16(double v) {
+    if (std::int16_t small; detail::RoundSmallHalfEven(v, small)) [[likely]] return small;
+    return ToInt16(RoundHalfEven(v));
 }
 
 inline std::int16_t ToInt16(Number n) {

@@ -36,7 +36,7 @@ void PlotWithPen(const PlotTarget& t, std::int16_t x, std::int16_t y) {
 void PixelReplicate(const PlotTarget& t, std::int16_t x, std::int16_t y) {
     const std::int16_t width = t.params.Thickness;
     const std::int16_t above =
-        ToInt16(RoundHalfEven(static_cast<double>(Sub16(width, 1)) / 2.0));
+        RoundToInt16(static_cast<double>(Sub16(width, 1)) / 2.0);
     const int below = width - 1 - above;
     CheckReach("the pen's row", y - below, y + above);
     const auto runs = [&](auto plot) {

@@ -121,7 +121,7 @@ void LineDraw::LineSimple() {
          [&](WalkStep& s, Number lineX) {
              const double y = state_.Slope * ToFloat64(lineX - x0_) + ToFloat64(y0_);
              s.exactY = y;
-             state_.LineY = Labelled("y", [&] { return ToInt16(RoundHalfEven(y)); });
+             state_.LineY = Labelled("y", [&] { return RoundToInt16(y); });
          });
 }
 
@@ -131,7 +131,7 @@ void LineDraw::LineDDA() {
          [&](WalkStep& s, Number) {
              const double y = ToFloat64(y0_) + static_cast<double>(k) * state_.Slope;
              s.exactY = y;
-             state_.LineY = Labelled("y", [&] { return ToInt16(RoundHalfEven(y)); });
+             state_.LineY = Labelled("y", [&] { return RoundToInt16(y); });
              k = Labelled("the step counter k", [&] { return Add16(k, 1); });
          });
 }
