@@ -42,8 +42,8 @@ protected:
 private:
     void Store(float x, float y, std::uint32_t pixel) {
         // For v >= 0 truncation is the floor; v < size keeps the floor inside.
-        if (!(x >= 0.0f && x < static_cast<float>(width_))) return;
-        if (!(y >= 0.0f && y < static_cast<float>(height_))) return;
+        if (!(x >= 0.0f && x < widthF_)) return;
+        if (!(y >= 0.0f && y < heightF_)) return;
         bits_[static_cast<int>(y) * stride_ + static_cast<int>(x)] = pixel;
     }
     void Put(int x, int y, std::uint32_t pixel) {
@@ -54,6 +54,11 @@ private:
     int width_ = 0;
     int height_ = 0;
     std::ptrdiff_t stride_ = 0;  // in pixels
+    // The size as the float coordinates are tested against it. Kept apart
+    // from the ints because a pixel store may alias an int (uint32_t and int
+    // may alias each other) and would force a reload and conversion per pixel.
+    float widthF_ = 0;
+    float heightF_ = 0;
     Rgb back_ = kCanvasGrey;
     Rgb draw_ = kBlack;
     std::uint32_t drawPixel_ = kBlack.Pixel();  // draw_ as a pixel
