@@ -26,9 +26,13 @@ namespace detail {
 // coordinate, under the value rules. The origin is a single once the window
 // has been activated; that case is the single-precision sum written out.
 inline float CanvasCoordinate(const VariantValue& origin, std::int16_t offset, bool minus) {
+    // The value's own kind is tested first: a single is never a text, so one
+    // test and one load of the float are all the usual case costs.
+    if (origin.Kind() == ValueKind::Single) [[likely]] {
+        const float o = origin.ToNumber().SingleValue();
+        return minus ? o - static_cast<float>(offset) : o + static_cast<float>(offset);
+    }
     const Number o = origin.ToNumber();
-    if (o.Kind() == NumberKind::Single) [[likely]]
-        return minus ? o.AsFloat() - static_cast<float>(offset) : o.AsFloat() + static_cast<float>(offset);
     return ToFloat32(minus ? o - Number::Int16(offset) : o + Number::Int16(offset));
 }
 }  // namespace detail

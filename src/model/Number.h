@@ -31,6 +31,8 @@ public:
         if (kind_ == NumberKind::Single) return f_;
         return i_;
     }
+    // The float of a number known to be a Single, read without testing the kind.
+    constexpr float SingleValue() const noexcept { return f_; }
     constexpr float AsFloat() const noexcept {
         switch (kind_) {
             case NumberKind::Int16:
