@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <string>
+#include <type_traits>
 
 #include "pens/Pens.h"
 
@@ -98,18 +99,27 @@ template <class Init, class Column>
     }
     const Number start = x0_ + Number::Int16(1);
     const Number end = t_.params.X1.ToNumber();
-    try {
+    // The walk is compiled twice, with and without the observer, so that
+    // without one the step records are never filled in.
+    const auto walk = [&](auto observed) {
         CountColumns(state_.LineX, start, end, [&](Number lineX) {
             WalkStep s;
             column(s, lineX);
             const std::int16_t x = Plot(lineX);
-            if (onStep) {
+            if constexpr (observed()) {
                 s.x = ToFloat64(lineX);
                 s.px = x;
                 s.py = state_.LineY;
                 onStep(s);
             }
         });
+    };
+    try {
+        if (onStep) {
+            walk(std::true_type{});
+        } else {
+            walk(std::false_type{});
+        }
     } catch (ComputationError& e) {
         e.WithLocation("x = " + FormatNumber(state_.LineX.ToNumber()));
         throw;
