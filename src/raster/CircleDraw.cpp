@@ -19,22 +19,32 @@ namespace rastrel {
     };
     std::array<std::int16_t, 16> points;  // x, y pairs in plotting order, clockwise from the top
     std::size_t n = 0;
-    const auto plot = [&](std::int16_t ox, std::int16_t oy) {
-        const std::int16_t px = at("the circle's x", cx, ox);
-        const std::int16_t py = at("the circle's y", cy, oy);
+    const auto plot = [&](std::int16_t px, std::int16_t py) {
         PutPixel(t_, px, py);
         points[n++] = px;
         points[n++] = py;
     };
+    // The eight images share four x and four y coordinates. Each is computed
+    // once, where the plotting order first needs it, so a coordinate that
+    // fails still fails before the same image as when every image computes
+    // its own two.
     try {
-        plot(x, y);
-        plot(y, x);
-        plot(y, negated(x));
-        plot(x, negated(y));
-        plot(negated(x), negated(y));
-        plot(negated(y), negated(x));
-        plot(negated(y), x);
-        plot(negated(x), y);
+        const std::int16_t xPlusX = at("the circle's x", cx, x), yPlusY = at("the circle's y", cy, y);
+        plot(xPlusX, yPlusY);
+        const std::int16_t xPlusY = at("the circle's x", cx, y), yPlusX = at("the circle's y", cy, x);
+        plot(xPlusY, yPlusX);
+        const std::int16_t minusX = negated(x);
+        const std::int16_t yMinusX = at("the circle's y", cy, minusX);
+        plot(xPlusY, yMinusX);
+        const std::int16_t minusY = negated(y);
+        const std::int16_t yMinusY = at("the circle's y", cy, minusY);
+        plot(xPlusX, yMinusY);
+        const std::int16_t xMinusX = at("the circle's x", cx, minusX);
+        plot(xMinusX, yMinusY);
+        const std::int16_t xMinusY = at("the circle's x", cx, minusY);
+        plot(xMinusY, yMinusX);
+        plot(xMinusY, yPlusX);
+        plot(xMinusX, yPlusY);
         if (t_.params.Thickness > 1)
             for (std::size_t i = 0; i < points.size(); i += 2) PlotWithPen(t_, points[i], points[i + 1]);
     } catch (ComputationError& e) {

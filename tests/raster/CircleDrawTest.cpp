@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <random>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "DrawingRig.h"
+#include "pens/Pens.h"
 #include "raster/CircleDraw.h"
 
 namespace rastrel {
@@ -209,6 +211,95 @@ TEST(CircleMidpoint, FailuresStopTheCircleAndKeepWhatWasPlotted) {
         EXPECT_EQ(d.error, r.error) << "centre (" << test::Shown(r.x0) << ", " << test::Shown(r.y0) << "), Radius "
                                     << r.radius;
         EXPECT_EQ(d.pixels, r.kept) << test::Describe(d.pixels);
+    }
+}
+
+// PlotOctants as the eight images read when each computes its own two
+// coordinates: the reference for the plotting, which computes each of the
+// eight distinct coordinates only once.
+void ReferencePlotOctants(const PlotTarget& t, std::int16_t x, std::int16_t y) {
+    const Number cx = Labelled("X0", [&] { return t.params.X0.ToNumber(); });
+    const Number cy = Labelled("Y0", [&] { return t.params.Y0.ToNumber(); });
+    const auto at = [](const char* subject, Number centre, std::int16_t offset) {
+        return Labelled(subject, [&] { return ToInt16(centre + Number::Int16(offset)); });
+    };
+    const auto neg = [](std::int16_t v) { return Labelled("the negated offset", [&] { return Neg16(v); }); };
+    std::vector<std::pair<std::int16_t, std::int16_t>> points;
+    const auto plot = [&](std::int16_t ox, std::int16_t oy) {
+        const std::int16_t px = at("the circle's x", cx, ox);
+        const std::int16_t py = at("the circle's y", cy, oy);
+        PutPixel(t, px, py);
+        points.emplace_back(px, py);
+    };
+    try {
+        plot(x, y);
+        plot(y, x);
+        plot(y, neg(x));
+        plot(x, neg(y));
+        plot(neg(x), neg(y));
+        plot(neg(y), neg(x));
+        plot(neg(y), x);
+        plot(neg(x), y);
+        if (t.params.Thickness > 1)
+            for (const auto& [px, py] : points) PlotWithPen(t, px, py);
+    } catch (ComputationError& e) {
+        e.WithLocation("the point (" + std::to_string(x) + ", " + std::to_string(y) + ")");
+        throw;
+    }
+}
+
+// Random centres of every kind (near the ends of the 16-bit range too),
+// offsets and widths: the same pixels in the same order, the same failure and
+// the same Thickness afterwards. A mismatch prints a row to paste back.
+TEST(CircleMidpoint, PlotOctantsMatchesEveryImageComputingItsOwnCoordinates) {
+    std::mt19937 rng(7);
+    const auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    const auto offset = [&]() -> std::int16_t {
+        switch (pick(0, 3)) {
+            case 0: return static_cast<std::int16_t>(pick(-32768, 32767));
+            case 1: return static_cast<std::int16_t>(pick(0, 3) == 0 ? -32768 : pick(-5, 5));
+            default: return static_cast<std::int16_t>(pick(0, 400));
+        }
+    };
+    const auto centre = [&]() -> VariantValue {
+        const int near = pick(0, 1) ? pick(-32768, -32300) : pick(32300, 32767);
+        const int c = pick(0, 1) ? near : pick(-500, 500);
+        switch (pick(0, 4)) {
+            case 0: return Int(c);
+            case 1: return Number::Int32(c);
+            case 2: return Number::Single(static_cast<float>(c) + 0.5f);
+            case 3: return Typed(std::to_string(c) + (pick(0, 1) ? ".5" : ".25"));
+            default: return Typed(std::to_string(c));
+        }
+    };
+    // A centre as a row writes it: 5, Int32(5), 5.5f or '5.5'.
+    const auto shown = [](const VariantValue& v) {
+        if (v.Kind() == ValueKind::Int32) return "Int32(" + ToText(v) + ")";
+        if (v.Kind() == ValueKind::Single) return FormatNumber(v.ToNumber()) + "f";
+        return test::Shown(v);
+    };
+    int failures = 0;
+    for (int i = 0; i < 5000 && failures < 10; ++i) {
+        const VariantValue x0 = centre(), y0 = centre();
+        const std::int16_t x = offset(), y = offset();
+        const auto thickness = static_cast<std::int16_t>(pick(0, 3) == 0 ? pick(2, 4) : 1);
+        const auto run = [&](auto plotOctants) {
+            DrawingRig rig;
+            rig.params.X0 = x0;
+            rig.params.Y0 = y0;
+            rig.params.Thickness = thickness;
+            test::Drawing d = rig.Run(plotOctants);
+            return std::pair{d, rig.params.Thickness};
+        };
+        const auto [got, gotThickness] = run([&](const PlotTarget& t) { CircleDraw(t).PlotOctants(x, y); });
+        const auto [want, wantThickness] = run([&](const PlotTarget& t) { ReferencePlotOctants(t, x, y); });
+        if (got.pixels != want.pixels || got.error != want.error || gotThickness != wantThickness) {
+            ++failures;
+            ADD_FAILURE() << "{" << shown(x0) << ", " << shown(y0) << ", " << x << ", " << y << ", "
+                          << thickness << "}: error \"" << got.error << "\", expected \"" << want.error
+                          << "\"; pixels " << test::Describe(got.pixels) << ", expected "
+                          << test::Describe(want.pixels);
+        }
     }
 }
 
