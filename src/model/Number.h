@@ -126,21 +126,21 @@ constexpr double RoundHalfEven(double v) noexcept {
 }
 
 namespace detail {
-// RoundHalfEven for the values that can end up 16-bit, done on the integer
-// part. Strictly between -32769 and 32768 truncation to int is defined and
-// v - trunc(v) is exact (an integer is a multiple of v's unit in the last
-// place), so the fraction tells the rounding exactly. Every other value, NaN
-// included, is left to the general path: false.
+// RoundHalfEven for the values below 32768 in magnitude that round into the
+// 16-bit range, done on the integer part: there truncation to int is defined
+// and v - trunc(v) is exact (an integer is a multiple of v's unit in the
+// last place), so the fraction decides the rounding exactly. Every other
+// value (-32768 itself and below, 32767.5 and above, NaN) is left to the
+// general path: false.
 inline bool RoundSmallHalfEven(double v, std::int16_t& out) noexcept {
-    if (!(v > -32769.0 && v < 32768.0)) return false;
-    int i = static_cast<int>(v);
-    const double frac = v - i;  // the sign of v, magnitude below 1
-    if (frac >= 0.5) {
-        if (frac > 0.5 || i % 2 != 0) ++i;
-    } else if (frac <= -0.5) {
-        if (frac < -0.5 || i % 2 != 0) --i;
+    if (!(std::fabs(v) < 32768.0)) return false;
+    int i = static_cast<int>(v);  // -32767 .. 32767
+    const double frac = v - i;    // the sign of v, magnitude below 1
+    if (std::fabs(frac) >= 0.5) {
+        const bool away = std::fabs(frac) > 0.5 || i % 2 != 0;
+        if (away) i += frac > 0 ? 1 : -1;
+        if (i > INT16_MAX) return false;  // only 32767.5 and above get here
     }
-    if (i < INT16_MIN || i > INT16_MAX) return false;
     out = static_cast<std::int16_t>(i);
     return true;
 }
