@@ -127,31 +127,62 @@ template <class Init, class Column>
 }
 
 void LineDraw::LineSimple() {
-    Walk([](WalkStep&) {},
-         [&](WalkStep& s, Number lineX) {
-             const double y = state_.Slope * ToFloat64(lineX - x0_) + ToFloat64(y0_);
-             s.exactY = y;
-             state_.LineY = Labelled("y", [&] { return RoundToInt16(y); });
-         });
+    // The start point and the slope, fixed once LineSetup has run, copied
+    // into locals that the loop can keep in registers.
+    Number x0;
+    double y0 = 0, slope = 0;
+    Walk(
+        [&](WalkStep&) {
+            x0 = x0_;
+            y0 = ToFloat64(y0_);
+            slope = state_.Slope;
+        },
+        [&](WalkStep& s, Number lineX) {
+            const double y = slope * ToFloat64(lineX - x0) + y0;
+            s.exactY = y;
+            state_.LineY = Labelled("y", [&] { return RoundToInt16(y); });
+        });
 }
 
 void LineDraw::LineDDA() {
     std::int16_t k = 0;
-    Walk([&](WalkStep&) { k = 1; },
-         [&](WalkStep& s, Number) {
-             const double y = ToFloat64(y0_) + static_cast<double>(k) * state_.Slope;
-             s.exactY = y;
-             state_.LineY = Labelled("y", [&] { return RoundToInt16(y); });
-             k = Labelled("the step counter k", [&] { return Add16(k, 1); });
-         });
+    double y0 = 0, slope = 0;  // fixed once LineSetup has run, as in LineSimple
+    Walk(
+        [&](WalkStep&) {
+            k = 1;
+            y0 = ToFloat64(y0_);
+            slope = state_.Slope;
+        },
+        [&](WalkStep& s, Number) {
+            const double y = y0 + static_cast<double>(k) * slope;
+            s.exactY = y;
+            state_.LineY = Labelled("y", [&] { return RoundToInt16(y); });
+            k = Labelled("the step counter k", [&] { return Add16(k, 1); });
+        });
 }
+
+namespace {
+
+// ToInt16(p + stepUp) under the value rules. With typed end points stepUp is
+// a double, and the sum is then the double sum, written out so that the
+// kinds are not looked up in every column.
+std::int16_t AddToDecision(std::int16_t p, Number stepUp) {
+    if (stepUp.Kind() == NumberKind::Double)
+        return ToInt16(static_cast<double>(p) + stepUp.AsDouble());
+    return ToInt16(Number::Int16(p) + stepUp);
+}
+
+}  // namespace
 
 void LineDraw::LineBresenham() {
     std::int16_t p = 0;
-    Number stepUp;  // 2 * (LineDy - LineDx), the same in every column
+    // 2 * LineDy and 2 * (LineDy - LineDx) are the same in every column, and
+    // 2 * LineDy cannot fail there once it has been computed before the walk.
+    std::int16_t twoDy = 0;
+    Number stepUp;
     Walk(
         [&](WalkStep& s) {
-            const std::int16_t twoDy = Labelled("2 * dy", [&] { return Mul16(2, state_.LineDy); });
+            twoDy = Labelled("2 * dy", [&] { return Mul16(2, state_.LineDy); });
             p = Labelled("the decision value p", [&] {
                 return ToInt16(Number::Int16(twoDy) - state_.LineDx.ToNumber());
             });
@@ -163,13 +194,11 @@ void LineDraw::LineBresenham() {
             s.tested = p;
             if (p < 0) {
                 s.branch = "p < 0";
-                p = Labelled("the decision value p",
-                             [&] { return Add16(p, Mul16(2, state_.LineDy)); });
+                p = Labelled("the decision value p", [&] { return Add16(p, twoDy); });
             } else {
                 s.branch = "p >= 0";
                 state_.LineY = Labelled("y", [&] { return Add16(state_.LineY, 1); });
-                p = Labelled("the decision value p",
-                             [&] { return ToInt16(Number::Int16(p) + stepUp); });
+                p = Labelled("the decision value p", [&] { return AddToDecision(p, stepUp); });
             }
             s.after = p;
         });
