@@ -7,6 +7,7 @@ RASTREL_BUILD_PACKAGES=(
   qt6-base-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
+  locales  # the definitions the locale test builds a decimal-comma locale from
 )
 # To run the program on a virtual screen when there is no display.
 RASTREL_SCREEN_PACKAGES=(xvfb xauth openbox x11-utils xdotool imagemagick)
