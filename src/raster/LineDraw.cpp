@@ -161,19 +161,6 @@ void LineDraw::LineDDA() {
         });
 }
 
-namespace {
-
-// ToInt16(p + stepUp) under the value rules. With typed end points stepUp is
-// a double, and the sum is then the double sum, written out so that the
-// kinds are not looked up in every column.
-std::int16_t AddToDecision(std::int16_t p, Number stepUp) {
-    if (stepUp.Kind() == NumberKind::Double)
-        return ToInt16(static_cast<double>(p) + stepUp.AsDouble());
-    return ToInt16(Number::Int16(p) + stepUp);
-}
-
-}  // namespace
-
 void LineDraw::LineBresenham() {
     std::int16_t p = 0;
     // 2 * LineDy and 2 * (LineDy - LineDx) are the same in every column, and
@@ -198,7 +185,7 @@ void LineDraw::LineBresenham() {
             } else {
                 s.branch = "p >= 0";
                 state_.LineY = Labelled("y", [&] { return Add16(state_.LineY, 1); });
-                p = Labelled("the decision value p", [&] { return AddToDecision(p, stepUp); });
+                p = Labelled("the decision value p", [&] { return ToInt16(Number::Int16(p) + stepUp); });
             }
             s.after = p;
         });
