@@ -26,11 +26,15 @@ public:
     bool IsText() const noexcept { return kind_ == ValueKind::Text; }
     // The text held (empty unless the value is a text).
     const std::string& TextValue() const noexcept { return text_; }
+    // Whether ToNumber succeeds: always, but for a text that is no number.
+    bool IsNumber() const noexcept {
+        return kind_ != ValueKind::Text || textStatus_ == NumberText::Status::Number;
+    }
 
     // The value as a number: empty counts as the 16-bit 0 and a text as the
     // double it denotes. A text that is no number fails.
     Number ToNumber() const {
-        if (kind_ != ValueKind::Text || textStatus_ == NumberText::Status::Number) return number_;
+        if (IsNumber()) return number_;
         ThrowUnreadableText();
     }
 

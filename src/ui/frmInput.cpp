@@ -16,7 +16,6 @@
 #include <QStyleOptionButton>
 
 #include "model/ComputationError.h"
-#include "model/NumberText.h"
 #include "model/VariantValue.h"
 #include "ui/Units.h"
 
@@ -114,10 +113,8 @@ void ShowTextUsed(QLineEdit* box, bool used, const QString& need) {
 // Any text is kept; one that is no number is marked, since a drawing
 // cannot use it.
 void StoreText(QLineEdit* box, rastrel::VariantValue& target, const QString& name) {
-    const std::string text = box->text().toStdString();
-    const bool number = rastrel::ReadNumberText(text).status == rastrel::NumberText::Status::Number;
-    target = rastrel::VariantValue::Text(text);
-    ShowTextUsed(box, number,
+    target = rastrel::VariantValue::Text(box->text().toStdString());
+    ShowTextUsed(box, target.IsNumber(),
                  QObject::tr("%1 needs a number such as 12 or -3.5 to be drawn; the text is kept as typed.")
                      .arg(name));
 }
