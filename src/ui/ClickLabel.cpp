@@ -25,13 +25,12 @@ void ClickLabel::SetValue(const QString& text) {
 }
 
 void ClickLabel::mousePressEvent(QMouseEvent* event) {
-    pressed_ = event->button() == Qt::LeftButton;
+    click_.Press(event);
     QLabel::mousePressEvent(event);
 }
 
 void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {
-    const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
-    pressed_ = false;
+    const bool click = click_.Release(event, rect());
     QLabel::mouseReleaseEvent(event);
     if (click) emit clicked();
 }

@@ -2,6 +2,8 @@
 
 #include <QLabel>
 
+#include "ui/ClickTracker.h"
+
 namespace rastrel::ui {
 
 // A label with a Click event: a left-button press and release on it.
@@ -23,7 +25,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    bool pressed_ = false;
+    ClickTracker click_;
 };
 
 }  // namespace rastrel::ui

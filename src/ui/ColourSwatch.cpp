@@ -31,13 +31,12 @@ void ColourSwatch::paintEvent(QPaintEvent*) {
 }
 
 void ColourSwatch::mousePressEvent(QMouseEvent* event) {
-    pressed_ = event->button() == Qt::LeftButton;
+    click_.Press(event);
     QWidget::mousePressEvent(event);
 }
 
 void ColourSwatch::mouseReleaseEvent(QMouseEvent* event) {
-    const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
-    pressed_ = false;
+    const bool click = click_.Release(event, rect());
     QWidget::mouseReleaseEvent(event);
     if (click) emit clicked();
 }

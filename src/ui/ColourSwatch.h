@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QWidget>
 
+#include "ui/ClickTracker.h"
+
 namespace rastrel::ui {
 
 // A colour swatch (picBG, picFG): a flat box filled with one colour, with a
@@ -26,7 +28,7 @@ protected:
 
 private:
     QColor colour_;
-    bool pressed_ = false;
+    ClickTracker click_;
 };
 
 }  // namespace rastrel::ui
