@@ -325,9 +325,7 @@ void frmDraw::SelectLineMode() {
     frameLine_->show();
     cmdDrawLine_->setEnabled(true);
     cmdDrawCircle_->setEnabled(false);
-    lblX0Y0_->SetValue(PointText(params_.X0, params_.Y0));
-    lblX1Y1_->SetValue(EndPointText(params_.X1, params_.Y1));
-    lblLineAlgo_->SetValue(QString::fromStdString(params_.LineAlgo));
+    ShowLineValues();
 }
 
 void frmDraw::SelectCircleMode() {
@@ -340,6 +338,16 @@ void frmDraw::SelectCircleMode() {
     frameLine_->hide();
     cmdDrawLine_->setEnabled(false);
     cmdDrawCircle_->setEnabled(true);
+    ShowCircleValues();
+}
+
+void frmDraw::ShowLineValues() {
+    lblX0Y0_->SetValue(PointText(params_.X0, params_.Y0));
+    lblX1Y1_->SetValue(EndPointText(params_.X1, params_.Y1));
+    lblLineAlgo_->SetValue(QString::fromStdString(params_.LineAlgo));
+}
+
+void frmDraw::ShowCircleValues() {
     lblRadius_->SetValue(QString::number(params_.Radius));
     lblCentre_->SetValue(PointText(params_.X0, params_.Y0));
     lblCircleAlgo_->SetValue(kCircleAlgorithm);
@@ -350,12 +358,9 @@ void frmDraw::ModifyData() {
         frmInput dialog(params_, this);
         dialog.exec();
     }
-    lblX0Y0_->SetValue(PointText(params_.X0, params_.Y0));
-    lblX1Y1_->SetValue(EndPointText(params_.X1, params_.Y1));
-    lblCentre_->SetValue(PointText(params_.X0, params_.Y0));
-    lblRadius_->SetValue(QString::number(params_.Radius));
-    lblLineAlgo_->SetValue(QString::fromStdString(params_.LineAlgo));
-    lblCircleAlgo_->SetValue(kCircleAlgorithm);
+    // Both shape panels, the hidden one too, and the width.
+    ShowLineValues();
+    ShowCircleValues();
     lblWidth_->SetValue(QString::number(params_.Thickness));
     lineThick_->SetLineWidth(params_.Thickness);
     // The window is active again now that the dialog has gone.

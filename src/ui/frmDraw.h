@@ -73,6 +73,9 @@ private:
     void BuildMenus();
     void LayOut();
     void UpdateOptionTabStop();
+    // The values of one shape's panel, from the parameters.
+    void ShowLineValues();
+    void ShowCircleValues();
     void PickColour(rastrel::ui::ColourSwatch* swatch, bool background);
     // Runs a drawing; one that fails stops there, keeps what it drew and
     // tells the user what failed.
