@@ -43,8 +43,9 @@ namespace {
 // The counting loop of the column walk, from start to end in steps of 1, with
 // the counter held natively: an integer counter while start is an integer
 // (a 16-bit one that passes 32767 widens, as the value rules say), a double
-// one while start is a double. The body gets each value as a Number; the counter's variable
-// gets the last value when the loop ends, also when it ends in a failure.
+// one while start is a double. The body gets each value as a Number; the
+// counter's variable gets the last value when the loop ends, also when it
+// ends in a failure.
 template <class Body>
 void CountColumns(VariantValue& counter, Number start, Number end, Body&& body) {
     const double last = end.AsDouble();
