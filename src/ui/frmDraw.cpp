@@ -16,15 +16,18 @@
 
 #include "canvas/Plotting.h"
 #include "model/ComputationError.h"
-#include "ui/CanvasWidget.h"
+#include "ui/CanvasView.h"
 #include "ui/ClickLabel.h"
 #include "ui/ColourSwatch.h"
+#include "ui/DrawingExtent.h"
+#include "ui/ExactShape.h"
 #include "ui/LineDecoration.h"
 #include "ui/MainWindowLayout.h"
 #include "ui/Units.h"
+#include "ui/ViewMenu.h"
 #include "ui/frmInput.h"
 
-using rastrel::ui::CanvasWidget;
+using rastrel::ui::CanvasView;
 using rastrel::ui::ClickLabel;
 using rastrel::ui::ColourSwatch;
 using rastrel::ui::LineDecoration;
@@ -65,7 +68,7 @@ frmDraw::frmDraw(rastrel::DrawingParams& params, std::unique_ptr<rastrel::ui::In
     : QMainWindow(parent),
       params_(params),
       interaction_(interaction ? std::move(interaction) : std::make_unique<rastrel::ui::DialogInteraction>()),
-      picArea_(new CanvasWidget),
+      picArea_(new CanvasView),
       lines_({params_, picArea_->Surface()}, [this] { interaction_->WarnSlope(this); }),
       circles_({params_, picArea_->Surface()}) {
     setObjectName("frmDraw");
@@ -158,7 +161,7 @@ void frmDraw::BuildControls() {
     picArea_->setParent(client_);
     picArea_->setObjectName("picArea");
     picArea_->setGeometry(twips(225, 225, 6000, 4500));
-    picArea_->FitSurfaceToWidget();
+    picArea_->SetPictureSize(picArea_->size() * picArea_->devicePixelRatioF());
 
     cmdRefresh_ = button("cmdRefresh", "&Refresh", twips(960, 960, 1095, 375));
     cmdDrawCircle_ = button("cmdDrawCircle", "Draw &Circle", twips(960, 480, 1095, 375));
@@ -255,6 +258,9 @@ void frmDraw::BuildMenus() {
     mnuCircle_->setObjectName("mnuCircle");
     mnuCircle_->setEnabled(false);
 
+    view_ = new rastrel::ui::ViewMenu(*this, *picArea_);
+    view_->drawingPixels = [this] { return LastDrawingPixels(); };
+
     // "&Data" and "&Draw" share the access key D: the menu bar moves from one
     // to the other at each Alt+D, so both stay reachable from the keyboard.
 }
@@ -277,36 +283,63 @@ void frmDraw::showEvent(QShowEvent* event) {
 }
 
 bool frmDraw::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == client_ && event->type() == QEvent::Resize) {
+    if (watched == client_ && event->type() == QEvent::Resize && activated_) {
         // The window manager may size the window after it first showed (a
         // maximise that comes late) or the user may resize it: lay out again.
-        if (activated_) Activate();
+        // When only the status bar or a dock took or gave back room, the
+        // controls move but the picture stays as it is.
+        if (NominalClientSize() != activatedSize_)
+            Activate();
+        else
+            LayOut();
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+QSize frmDraw::NominalClientSize() const {
+    // The client area as it is without the status bar and the docks: the
+    // window below its menu bar.
+    const QWidget* bar = menuWidget();
+    const int menuHeight = bar && bar->isVisible() ? bar->height() : 0;
+    return {width(), height() - menuHeight};
 }
 
 void frmDraw::LayOut() {
     const double dpiX = client_->logicalDpiX();
     const double dpiY = client_->logicalDpiY();
-    const rastrel::ui::MainWindowLayout l = rastrel::ui::LayOutMainWindow(
-        rastrel::ui::PixelsToPoints(client_->width(), dpiX), rastrel::ui::PixelsToPoints(client_->height(), dpiY));
+    const auto layOut = [&](QSize client) {
+        return rastrel::ui::LayOutMainWindow(rastrel::ui::PixelsToPoints(client.width(), dpiX),
+                                             rastrel::ui::PixelsToPoints(client.height(), dpiY));
+    };
+    const rastrel::ui::MainWindowLayout l = layOut(client_->size());
     frameData_->setGeometry(rastrel::ui::ToPixels(l.frameData, dpiX, dpiY));
     cmdDrawLine_->setGeometry(rastrel::ui::ToPixels(l.cmdDrawLine, dpiX, dpiY));
     cmdDrawCircle_->setGeometry(rastrel::ui::ToPixels(l.cmdDrawCircle, dpiX, dpiY));
     cmdRefresh_->setGeometry(rastrel::ui::ToPixels(l.cmdRefresh, dpiX, dpiY));
     picArea_->setGeometry(rastrel::ui::ToPixels(l.picArea, dpiX, dpiY));
-    picArea_->FitSurfaceToWidget();
 }
 
 void frmDraw::Activate() {
     LayOut();
+    // The picture takes the canvas's size in device pixels as the client
+    // area gives it without the status bar and the docks, which only narrow
+    // the view.
+    activatedSize_ = NominalClientSize();
+    const double dpiX = client_->logicalDpiX();
+    const double dpiY = client_->logicalDpiY();
+    const rastrel::ui::MainWindowLayout nominal = rastrel::ui::LayOutMainWindow(
+        rastrel::ui::PixelsToPoints(activatedSize_.width(), dpiX),
+        rastrel::ui::PixelsToPoints(activatedSize_.height(), dpiY));
+    picArea_->SetPictureSize(rastrel::ui::ToPixels(nominal.picArea, dpiX, dpiY).size() *
+                             picArea_->devicePixelRatioF());
     rastrel::SetOrigin(params_, picArea_->Surface());
+    picArea_->SetOriginPixel(QPoint(picArea_->Surface().Width() / 2, picArea_->Surface().Height() / 2));
     DrawAxes();
 }
 
 void frmDraw::DrawAxes() {
     rastrel::DrawAxes(picArea_->Surface());
-    picArea_->update();
+    picArea_->UpdatePicture();
 }
 
 // The option pair is one stop of the focus order: Tab goes to the selected
@@ -372,24 +405,49 @@ void frmDraw::RunDrawing(const QString& shape, const std::function<void()>& draw
     try {
         draw();
     } catch (const rastrel::ComputationError& e) {
-        picArea_->update();  // what was drawn before the failure stays
+        picArea_->UpdatePicture();  // what was drawn before the failure stays
         QString reason = QString::fromStdString(e.what());
         if (!reason.isEmpty()) reason[0] = reason[0].toUpper();
         interaction_->ShowFailure(this, "Drawing the " + shape + " stopped:\n" + reason + ".");
         return;
     }
-    picArea_->update();
+    picArea_->UpdatePicture();
 }
 
 void frmDraw::DrawLine() {
+    NoteDrawing(true);
     RunDrawing("line", [this] { rastrel::DrawLine(lines_); });
 }
 
 void frmDraw::DrawCircle() {
+    NoteDrawing(false);
     RunDrawing("circle", [this] { rastrel::DrawCircle(circles_); });
 }
 
+void frmDraw::NoteDrawing(bool line) {
+    lastDrawing_ = LastDrawing{params_, line};
+    picArea_->SetExactShape(line ? rastrel::ui::ExactSegmentOf(params_) : rastrel::ui::ExactCircleOf(params_));
+}
+
+void frmDraw::ForgetDrawing() {
+    lastDrawing_.reset();
+    picArea_->SetExactShape(std::nullopt);
+}
+
+std::optional<QRect> frmDraw::LastDrawingPixels() const {
+    if (!lastDrawing_) return std::nullopt;
+    rastrel::DrawingParams p = lastDrawing_->params;
+    p.OriginX = params_.OriginX;  // the picture moves with the origin
+    p.OriginY = params_.OriginY;
+    const int w = picArea_->Surface().Width(), h = picArea_->Surface().Height();
+    const std::optional<rastrel::ui::PixelBox> box =
+        lastDrawing_->line ? rastrel::ui::LineExtent(p, w, h) : rastrel::ui::CircleExtent(p, w, h);
+    if (!box) return std::nullopt;
+    return QRect(QPoint(box->left, box->top), QPoint(box->right, box->bottom));
+}
+
 void frmDraw::ClearCanvas() {
+    ForgetDrawing();
     picArea_->Surface().Clear();
     DrawAxes();
 }
@@ -402,10 +460,13 @@ void frmDraw::PickColour(ColourSwatch* swatch, bool background) {
     const std::optional<QColor> chosen = interaction_->ChooseColour(this, chooserColour_);
     if (!chosen) return;  // a cancel changes nothing at all
     chooserColour_ = *chosen;
-    if (background)
+    if (background) {
+        ForgetDrawing();  // the new background clears the canvas
         picArea_->Surface().SetBackColour(ToRgb(*chosen));
-    else
+    }
+    else {
         picArea_->Surface().SetDrawColour(ToRgb(*chosen));
+    }
     swatch->SetColour(*chosen);
     DrawAxes();
 }

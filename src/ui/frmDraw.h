@@ -2,9 +2,12 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include <QColor>
 #include <QMainWindow>
+#include <QRect>
+#include <QSize>
 
 #include "model/DrawingParams.h"
 #include "raster/CircleDraw.h"
@@ -23,10 +26,11 @@ class QImageSurface;
 }
 
 namespace rastrel::ui {
-class CanvasWidget;
+class CanvasView;
 class ClickLabel;
 class ColourSwatch;
 class LineDecoration;
+class ViewMenu;
 }  // namespace rastrel::ui
 
 // The main window: the canvas picArea on the left, the side panel frameData
@@ -71,7 +75,9 @@ protected:
 private:
     void BuildControls();
     void BuildMenus();
+    // Places the controls for the client area as it is now.
     void LayOut();
+    QSize NominalClientSize() const;
     void UpdateOptionTabStop();
     // The values of one shape's panel, from the parameters.
     void ShowLineValues();
@@ -80,14 +86,25 @@ private:
     // Runs a drawing; one that fails stops there, keeps what it drew and
     // tells the user what failed.
     void RunDrawing(const QString& shape, const std::function<void()>& draw);
+    // The last drawing, for the exact shape over it and for fitting it in the view.
+    void NoteDrawing(bool line);
+    void ForgetDrawing();
+    std::optional<QRect> LastDrawingPixels() const;
 
     rastrel::DrawingParams& params_;
     std::unique_ptr<rastrel::ui::Interaction> interaction_;
-    rastrel::ui::CanvasWidget* picArea_;  // owned by the window's client area
+    rastrel::ui::CanvasView* picArea_;  // owned by the window's client area
     rastrel::LineDraw lines_;
     rastrel::CircleDraw circles_;
     QColor chooserColour_{Qt::black};  // the colour last chosen through the chooser
     bool activated_ = false;
+    QSize activatedSize_;  // the client area, without status bar and docks, at the last activation
+    struct LastDrawing {
+        rastrel::DrawingParams params;  // as they were when it started
+        bool line = true;
+    };
+    std::optional<LastDrawing> lastDrawing_;
+    rastrel::ui::ViewMenu* view_ = nullptr;
 
     QWidget* client_ = nullptr;
     QPushButton* cmdRefresh_ = nullptr;

@@ -1,0 +1,187 @@
+#include "ui/CanvasOverlay.h"
+
+#include <QFontMetrics>
+#include <QLineF>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "ui/Magnification.h"
+
+namespace rastrel::ui {
+
+namespace {
+
+int FloorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
+
+bool IsDark(QRgb c) { return qRed(c) * 299 + qGreen(c) * 587 + qBlue(c) * 114 < 128'000; }
+
+// Cuts the segment to the rectangle (Liang-Barsky); false when nothing is left.
+bool ClipSegment(QPointF& a, QPointF& b, const QRectF& r) {
+    double t0 = 0, t1 = 1;
+    const double dx = b.x() - a.x(), dy = b.y() - a.y();
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {a.x() - r.left(), r.right() - a.x(), a.y() - r.top(), r.bottom() - a.y()};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0) return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        if (t0 > t1) return false;
+    }
+    const QPointF from = a;
+    a = from + QPointF(dx * t0, dy * t0);
+    b = from + QPointF(dx * t1, dy * t1);
+    return true;
+}
+
+double Distance(const QColor& a, Rgb b) {
+    const double dr = a.red() - b.r, dg = a.green() - b.g, db = a.blue() - b.b;
+    return std::sqrt(dr * dr + dg * dg + db * db);
+}
+
+}  // namespace
+
+QRect PixelsIn(const ViewMapping& m, const QRect& viewRect, QSize picture) {
+    const int f = m.factor;
+    const int left = std::max(0, FloorDiv(viewRect.left() + m.scroll.x(), f));
+    const int top = std::max(0, FloorDiv(viewRect.top() + m.scroll.y(), f));
+    const int right = std::min(picture.width() - 1, FloorDiv(viewRect.right() + m.scroll.x(), f));
+    const int bottom =
+        std::min(picture.height() - 1, FloorDiv(viewRect.bottom() + m.scroll.y(), f));
+    if (right < left || bottom < top) return {};
+    return QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+void PaintGrid(QPainter& painter, const ViewMapping& m, const QRect& exposed, QSize picture) {
+    const QRect pixels = PixelsIn(m, exposed, picture);
+    if (pixels.isEmpty()) return;
+    const QRect area =
+        m.BlockOf(pixels.topLeft()).united(m.BlockOf(pixels.bottomRight())) & exposed;
+    std::vector<QRect> lines;
+    lines.reserve(static_cast<std::size_t>(pixels.width() + pixels.height()));
+    for (int i = pixels.left(); i <= pixels.right(); ++i)
+        lines.emplace_back(m.BlockOf({i, 0}).left(), area.top(), 1, area.height());
+    for (int j = pixels.top(); j <= pixels.bottom(); ++j)
+        lines.emplace_back(area.left(), m.BlockOf({0, j}).top(), area.width(), 1);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(kGridColour);
+    painter.drawRects(lines.data(), static_cast<int>(lines.size()));
+}
+
+void PaintCentreDots(QPainter& painter, const ViewMapping& m, const QRect& exposed,
+                     const QImage& picture) {
+    const QRect pixels = PixelsIn(m, exposed, picture.size());
+    if (pixels.isEmpty()) return;
+    std::vector<QRect> dark, light;
+    const auto count =
+        static_cast<std::size_t>(pixels.width()) * static_cast<std::size_t>(pixels.height());
+    dark.reserve(count);
+    const int half = m.factor / 2;
+    for (int j = pixels.top(); j <= pixels.bottom(); ++j) {
+        const auto* row = reinterpret_cast<const QRgb*>(picture.constScanLine(j));
+        const int y = j * m.factor - m.scroll.y() + half - 1;
+        for (int i = pixels.left(); i <= pixels.right(); ++i) {
+            const QRect dot(i * m.factor - m.scroll.x() + half - 1, y, 2, 2);
+            (IsDark(row[i]) ? light : dark).push_back(dot);
+        }
+    }
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0, 0, 0, 150));
+    painter.drawRects(dark.data(), static_cast<int>(dark.size()));
+    painter.setBrush(QColor(255, 255, 255, 190));
+    painter.drawRects(light.data(), static_cast<int>(light.size()));
+}
+
+void PaintAxisTicks(QPainter& painter, const ViewMapping& m, const QRect& view, QSize picture) {
+    const QFontMetrics fm = painter.fontMetrics();
+    const int labelWidth = fm.horizontalAdvance(QStringLiteral("-00000")) + 8;
+    const int step = TickSpacing(m.factor, labelWidth);
+    // The Cartesian range in sight, within the picture.
+    const QRect pixels = PixelsIn(m, view, picture);
+    if (pixels.isEmpty()) return;
+    const QPoint lowLeft = m.PixelToCartesian(pixels.bottomLeft());
+    const QPoint highRight = m.PixelToCartesian(pixels.topRight());
+    const QPointF axes = m.CartesianToView(0, 0);
+    const int textHeight = fm.height();
+    const double axisRow =
+        std::clamp(axes.y(), double(view.top()), double(view.bottom() - textHeight - 8));
+    const double axisColumn =
+        std::clamp(axes.x(), double(view.left()), double(view.right() - labelWidth));
+
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    const auto label = [&](const QRectF& box, const QString& text) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(255, 255, 255, 200));
+        const QRectF tight =
+            fm.boundingRect(box.toRect(), Qt::AlignCenter, text).adjusted(-2, 0, 2, 0);
+        painter.drawRect(tight);
+        painter.setPen(Qt::black);
+        painter.drawText(box, Qt::AlignCenter, text);
+    };
+    const auto first = [step](int low) {
+        return static_cast<int>(std::ceil(low / double(step))) * step;
+    };
+    for (int x = first(lowLeft.x()); x <= highRight.x(); x += step) {
+        if (x == 0) continue;
+        const double at = m.CartesianToView(x, 0).x();
+        painter.setPen(Qt::black);
+        painter.drawLine(QPointF(at, axisRow - 3), QPointF(at, axisRow + 4));
+        label(QRectF(at - labelWidth / 2.0, axisRow + 5, labelWidth, textHeight),
+              QString::number(x));
+    }
+    for (int y = first(lowLeft.y()); y <= highRight.y(); y += step) {
+        if (y == 0) continue;
+        const double at = m.CartesianToView(0, y).y();
+        painter.setPen(Qt::black);
+        painter.drawLine(QPointF(axisColumn - 3, at), QPointF(axisColumn + 4, at));
+        label(QRectF(axisColumn + 6, at - textHeight / 2.0, labelWidth - 6, textHeight),
+              QString::number(y));
+    }
+}
+
+void PaintExactShape(QPainter& painter, const ViewMapping& m, const QRect& exposed,
+                     const ExactShape& shape, const QColor& colour) {
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    QPen pen(colour, 2.0);
+    pen.setCapStyle(Qt::RoundCap);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    const QRectF room = QRectF(exposed).adjusted(-4, -4, 4, 4);
+    if (shape.kind == ExactShape::Kind::Segment) {
+        QPointF a = m.CartesianToView(shape.x0, shape.y0);
+        QPointF b = m.CartesianToView(shape.x1, shape.y1);
+        if (ClipSegment(a, b, room)) painter.drawLine(QLineF(a, b));
+    } else {
+        const QPointF c = m.CartesianToView(shape.x0, shape.y0);
+        const double r = shape.radius * m.factor;
+        const QRectF box(c.x() - r, c.y() - r, 2 * r, 2 * r);
+        // A circle whose ring misses the exposed area entirely is left out.
+        const bool inside = box.adjusted(r * 0.3, r * 0.3, -r * 0.3, -r * 0.3).contains(room);
+        if (box.intersects(room) && !inside) painter.drawEllipse(c, r, r);
+    }
+    painter.setRenderHint(QPainter::Antialiasing, false);
+}
+
+QColor ContrastingColour(Rgb background, Rgb drawing) {
+    static const QColor candidates[] = {QColor(0, 160, 255), QColor(255, 0, 170),
+                                        QColor(255, 130, 0), QColor(0, 200, 80)};
+    QColor best = candidates[0];
+    double bestScore = -1;
+    for (const QColor& c : candidates) {
+        const double score = std::min(Distance(c, background), Distance(c, drawing));
+        if (score > bestScore) {
+            bestScore = score;
+            best = c;
+        }
+    }
+    return best;
+}
+
+}  // namespace rastrel::ui
