@@ -102,47 +102,46 @@ void PaintCentreDots(QPainter& painter, const ViewMapping& m, const QRect& expos
 void PaintAxisTicks(QPainter& painter, const ViewMapping& m, const QRect& view, QSize picture) {
     const QFontMetrics fm = painter.fontMetrics();
     const int labelWidth = fm.horizontalAdvance(QStringLiteral("-00000")) + 8;
+    const int textHeight = fm.height();
     const int step = TickSpacing(m.factor, labelWidth);
     // The Cartesian range in sight, within the picture.
     const QRect pixels = PixelsIn(m, view, picture);
     if (pixels.isEmpty()) return;
     const QPoint lowLeft = m.PixelToCartesian(pixels.bottomLeft());
     const QPoint highRight = m.PixelToCartesian(pixels.topRight());
-    const QPointF axes = m.CartesianToView(0, 0);
-    const int textHeight = fm.height();
-    const double axisRow =
-        std::clamp(axes.y(), double(view.top()), double(view.bottom() - textHeight - 8));
-    const double axisColumn =
-        std::clamp(axes.x(), double(view.left()), double(view.right() - labelWidth));
+    // Ticks and labels sit below the x axis and left of the y axis, so that
+    // the first quadrant stays clear; an axis out of sight lends its labels
+    // to the nearest edge of the view.
+    const QRect originBlock = m.BlockOf(m.origin);
+    const int below =
+        std::clamp(originBlock.bottom() + 1, view.top(), view.bottom() - textHeight - 6);
+    const int leftOf =
+        std::clamp(originBlock.left(), view.left() + labelWidth + 6, view.right() + 1);
 
     painter.setRenderHint(QPainter::Antialiasing, false);
-    const auto label = [&](const QRectF& box, const QString& text) {
+    const auto label = [&](const QRect& box, int align, const QString& text) {
         painter.setPen(Qt::NoPen);
         painter.setBrush(QColor(255, 255, 255, 200));
-        const QRectF tight =
-            fm.boundingRect(box.toRect(), Qt::AlignCenter, text).adjusted(-2, 0, 2, 0);
-        painter.drawRect(tight);
+        painter.drawRect(fm.boundingRect(box, align, text).adjusted(-2, 0, 2, 0));
         painter.setPen(Qt::black);
-        painter.drawText(box, Qt::AlignCenter, text);
+        painter.drawText(box, align, text);
     };
     const auto first = [step](int low) {
         return static_cast<int>(std::ceil(low / double(step))) * step;
     };
     for (int x = first(lowLeft.x()); x <= highRight.x(); x += step) {
         if (x == 0) continue;
-        const double at = m.CartesianToView(x, 0).x();
-        painter.setPen(Qt::black);
-        painter.drawLine(QPointF(at, axisRow - 3), QPointF(at, axisRow + 4));
-        label(QRectF(at - labelWidth / 2.0, axisRow + 5, labelWidth, textHeight),
+        const int at = m.BlockOf(m.CartesianToPixel(x, 0)).center().x();
+        painter.fillRect(at, below, 1, 4, Qt::black);
+        label(QRect(at - labelWidth / 2, below + 5, labelWidth, textHeight), Qt::AlignCenter,
               QString::number(x));
     }
     for (int y = first(lowLeft.y()); y <= highRight.y(); y += step) {
         if (y == 0) continue;
-        const double at = m.CartesianToView(0, y).y();
-        painter.setPen(Qt::black);
-        painter.drawLine(QPointF(axisColumn - 3, at), QPointF(axisColumn + 4, at));
-        label(QRectF(axisColumn + 6, at - textHeight / 2.0, labelWidth - 6, textHeight),
-              QString::number(y));
+        const int at = m.BlockOf(m.CartesianToPixel(0, y)).center().y();
+        painter.fillRect(leftOf - 4, at, 4, 1, Qt::black);
+        label(QRect(leftOf - 6 - labelWidth, at - textHeight / 2, labelWidth, textHeight),
+              Qt::AlignRight | Qt::AlignVCenter, QString::number(y));
     }
 }
 

@@ -27,8 +27,9 @@ void PaintGrid(QPainter& painter, const ViewMapping& m, const QRect& exposed, QS
 // on a light pixel and light on a dark one.
 void PaintCentreDots(QPainter& painter, const ViewMapping& m, const QRect& exposed,
                      const QImage& picture);
-// Labelled ticks along both axes; where an axis is out of sight its labels
-// keep to the nearest edge of the view.
+// Labelled ticks along both axes, below the x axis and left of the y axis;
+// where an axis is out of sight its labels keep to the nearest edge of the
+// view.
 void PaintAxisTicks(QPainter& painter, const ViewMapping& m, const QRect& view, QSize picture);
 // The exact shape, anti-aliased, two device pixels wide.
 void PaintExactShape(QPainter& painter, const ViewMapping& m, const QRect& exposed,

@@ -16,8 +16,8 @@ namespace rastrel::ui {
 CanvasView::CanvasView(QWidget* parent) : QAbstractScrollArea(parent) {
     setFrameShape(QFrame::NoFrame);
     setFocusPolicy(Qt::StrongFocus);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     viewport()->setMouseTracking(true);
     // Around a picture smaller than the view, a neutral grey.
@@ -81,13 +81,13 @@ void CanvasView::ZoomAbout(int factor, QPointF viewPoint) {
 void CanvasView::ApplyFactor(int factor, QPointF picturePoint, QPointF viewPoint, bool toCentre) {
     factor = std::clamp(factor, kZoomFactors.front(), kZoomFactors.back());
     if (beforeZoom) beforeZoom(factor);
-    if (toCentre) {
-        const QSize v = ViewSize();
-        viewPoint = QPointF(v.width() / 2.0, v.height() / 2.0);
-    }
     const bool changed = factor != factor_;
     factor_ = factor;
     UpdateScrollBars();
+    if (toCentre) {
+        const QSize v = ViewSize();  // the scroll bars may have taken room
+        viewPoint = QPointF(v.width() / 2.0, v.height() / 2.0);
+    }
     ScrollTo(picturePoint * factor - viewPoint);
     viewport()->update();
     if (changed) emit factorChanged(factor);
@@ -104,9 +104,30 @@ void CanvasView::ScrollTo(QPointF topLeft) {
 }
 
 void CanvasView::UpdateScrollBars() {
-    const QSize v = ViewSize();
+    // Showing or hiding a scroll bar lays the view out again, which may call
+    // back here; the outer call finishes the job.
+    if (updatingBars_) return;
+    updatingBars_ = true;
+    const qreal r = Ratio();
     const long long w = static_cast<long long>(surface_.Width()) * factor_;
     const long long h = static_cast<long long>(surface_.Height()) * factor_;
+    // Which scroll bars the magnified picture needs, decided here and now
+    // (not later, as the scroll area would), so that the view has its final
+    // size as soon as the factor is set.
+    const QSize whole = (size() - QSize(2 * frameWidth(), 2 * frameWidth())) * r;
+    const int across = qRound(verticalScrollBar()->sizeHint().width() * r);
+    const int down = qRound(horizontalScrollBar()->sizeHint().height() * r);
+    bool needH = w > whole.width();
+    bool needV = h > whole.height();
+    if (needH && !needV) needV = h > whole.height() - down;
+    if (needV && !needH) needH = w > whole.width() - across;
+    const auto policy = [](bool need) {
+        return need ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff;
+    };
+    if (horizontalScrollBarPolicy() != policy(needH)) setHorizontalScrollBarPolicy(policy(needH));
+    if (verticalScrollBarPolicy() != policy(needV)) setVerticalScrollBarPolicy(policy(needV));
+
+    const QSize v = ViewSize();
     const auto range = [](long long content, int view) {
         return static_cast<int>(std::clamp<long long>(content - view, 0, 1 << 30));
     };
@@ -116,6 +137,7 @@ void CanvasView::UpdateScrollBars() {
     verticalScrollBar()->setPageStep(std::max(1, v.height()));
     horizontalScrollBar()->setSingleStep(std::max(factor_, 20));
     verticalScrollBar()->setSingleStep(std::max(factor_, 20));
+    updatingBars_ = false;
 }
 
 void CanvasView::SetShowGrid(bool on) {

@@ -92,6 +92,7 @@ class CanvasView : public QAbstractScrollArea {
 
     QImageSurface surface_{0, 0};
     int factor_ = 1;
+    bool updatingBars_ = false;
     QPoint origin_;
     bool showGrid_ = true;
     bool showExact_ = true;

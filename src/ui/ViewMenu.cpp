@@ -49,6 +49,11 @@ ViewMenu::ViewMenu(QMainWindow& window, CanvasView& view)
     position_->setObjectName("lblPosition");
     position_->setTextFormat(Qt::PlainText);
     position_->setAccessibleName("Pixel under the cursor");
+    // The label keeps one height whatever it shows, so that a new text never
+    // resizes the status bar (and with it the view).
+    position_->setText(QStringLiteral("(0, 0)"));
+    position_->setFixedHeight(position_->sizeHint().height());
+    position_->clear();
     bar->addWidget(position_, 1);
     bar->hide();
 
