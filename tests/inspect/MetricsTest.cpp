@@ -63,8 +63,8 @@ TEST(Metrics, CircleSeamsArePlottedTwice) {
     EXPECT_EQ(r10.plotted, 64u);
     EXPECT_EQ(r10.distinct, 56u);
     EXPECT_EQ(r10.repeated, 8u);
-    EXPECT_DOUBLE_EQ(r10.maxDistance,
-                     std::abs(std::sqrt(98.0) - 10));  // (7, 7), against (3, 10) at 0.44
+    // The farthest is (3, 10), sqrt(109) - 10 = 0.44; the seam (7, 7) lies 10 - sqrt(98) = 0.10 inside.
+    EXPECT_DOUBLE_EQ(r10.maxDistance, std::sqrt(109.0) - 10);
 }
 
 TEST(Metrics, DistancesAndGapsOfHandMadePixelLists) {
