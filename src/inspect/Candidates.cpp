@@ -7,7 +7,13 @@
 namespace rastrel::inspect {
 namespace {
 
-std::string Point(Px p) { return "(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")"; }
+std::string Point(Px p) {
+    std::string s = "(";  // built by appending: GCC 12 warns wrongly about "(" + std::string
+    s += std::to_string(p.x);
+    s += ", ";
+    s += std::to_string(p.y);
+    return s += ')';
+}
 
 // The circle's pixel for an offset from the centre, each sum rounded on its
 // own, as the circle rounds its images.

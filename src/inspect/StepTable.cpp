@@ -8,7 +8,13 @@
 namespace rastrel::inspect {
 namespace {
 
-std::string Point(int x, int y) { return "(" + std::to_string(x) + ", " + std::to_string(y) + ")"; }
+std::string Point(int x, int y) {
+    std::string s = "(";  // built by appending: GCC 12 warns wrongly about "(" + std::string
+    s += std::to_string(x);
+    s += ", ";
+    s += std::to_string(y);
+    return s += ')';
+}
 
 // The trace's field positions that carry a column in the table.
 std::vector<std::size_t> UsedFields(TableKind table) {
@@ -86,10 +92,16 @@ std::vector<std::string> StepCells(const Recording& rec, std::size_t step) {
 
 std::string PixelsText(const Recording& rec, std::size_t step) {
     std::string text;
-    for (const PixelWrite& w : rec.OwnWritesOf(step))
-        text += (text.empty() ? "" : " ") + Point(w.x, w.y);
+    for (const PixelWrite& w : rec.OwnWritesOf(step)) {
+        if (!text.empty()) text += ' ';
+        text += Point(w.x, w.y);
+    }
     const Step& s = rec.steps.at(step);
-    if (s.end > s.own) text += ", + " + std::to_string(s.end - s.own) + " pen pixels";
+    if (s.end > s.own) {
+        text += ", + ";
+        text += std::to_string(s.end - s.own);
+        text += " pen pixels";
+    }
     return text;
 }
 
