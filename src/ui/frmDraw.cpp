@@ -23,6 +23,8 @@
 #include "ui/ExactShape.h"
 #include "ui/LineDecoration.h"
 #include "ui/MainWindowLayout.h"
+#include "ui/MenuTable.h"
+#include "ui/StepThrough.h"
 #include "ui/Units.h"
 #include "ui/ViewMenu.h"
 #include "ui/frmInput.h"
@@ -257,9 +259,21 @@ void frmDraw::BuildMenus() {
     mnuCircle_ = mnuDraw_->addAction("&Circle", this, &frmDraw::DrawCircle);
     mnuCircle_->setObjectName("mnuCircle");
     mnuCircle_->setEnabled(false);
+    mnuStepThrough_ = rastrel::ui::AddMenuItems(
+        mnuDraw_, {{"mnuStepThrough", "Ste&p Through", {QKeySequence(Qt::Key_F10)}, [this] { StepThrough(); }}})[0];
 
     view_ = new rastrel::ui::ViewMenu(*this, *picArea_);
     view_->drawingPixels = [this] { return LastDrawingPixels(); };
+    stepping_ = new rastrel::ui::StepThrough(*this, params_, *picArea_, *view_);
+    stepping_->warnSlope = [this] { interaction_->WarnSlope(this); };
+    stepping_->reportFailure = [this](const QString& shape, const std::string& reason) {
+        ReportFailure(shape, reason);
+    };
+    view_->pixelNote = [this](QPoint pixel) {
+        const std::optional<std::size_t> k = stepping_->StepAtPixel(pixel);
+        if (!k || !stepping_->Recorded()) return QString();
+        return QStringLiteral("step %1 of %2").arg(*k).arg(stepping_->Recorded()->steps.size());
+    };
 
     // "&Data" and "&Draw" share the access key D: the menu bar moves from one
     // to the other at each Alt+D, so both stay reachable from the keyboard.
@@ -288,8 +302,10 @@ bool frmDraw::eventFilter(QObject* watched, QEvent* event) {
         // maximise that comes late) or the user may resize it: lay out again.
         // When only the status bar or a dock took or gave back room, the
         // controls move but the picture stays as it is.
-        if (NominalClientSize() != activatedSize_)
+        if (NominalClientSize() != activatedSize_) {
+            stepping_->Leave();  // the picture is about to move
             Activate();
+        }
         else
             LayOut();
     }
@@ -354,6 +370,8 @@ void frmDraw::SelectLineMode() {
     params_.ShapeMode = rastrel::choice::kLine;
     mnuLine_->setEnabled(true);
     mnuCircle_->setEnabled(false);
+    mnuStepThrough_ = rastrel::ui::AddMenuItems(
+        mnuDraw_, {{"mnuStepThrough", "Ste&p Through", {QKeySequence(Qt::Key_F10)}, [this] { StepThrough(); }}})[0];
     frameCircle_->hide();
     frameLine_->show();
     cmdDrawLine_->setEnabled(true);
@@ -387,6 +405,7 @@ void frmDraw::ShowCircleValues() {
 }
 
 void frmDraw::ModifyData() {
+    stepping_->Leave();
     {
         frmInput dialog(params_, this);
         dialog.exec();
@@ -401,25 +420,38 @@ void frmDraw::ModifyData() {
     Activate();
 }
 
+void frmDraw::ReportFailure(const QString& shape, const std::string& what) {
+    QString reason = QString::fromStdString(what);
+    if (!reason.isEmpty()) reason[0] = reason[0].toUpper();
+    interaction_->ShowFailure(this, "Drawing the " + shape + " stopped:\n" + reason + ".");
+}
+
 void frmDraw::RunDrawing(const QString& shape, const std::function<void()>& draw) {
     try {
         draw();
     } catch (const rastrel::ComputationError& e) {
         picArea_->UpdatePicture();  // what was drawn before the failure stays
-        QString reason = QString::fromStdString(e.what());
-        if (!reason.isEmpty()) reason[0] = reason[0].toUpper();
-        interaction_->ShowFailure(this, "Drawing the " + shape + " stopped:\n" + reason + ".");
+        ReportFailure(shape, e.what());
         return;
     }
     picArea_->UpdatePicture();
 }
 
+void frmDraw::StepThrough() {
+    const bool line = params_.ShapeMode == rastrel::choice::kLine;
+    stepping_->Leave();
+    NoteDrawing(line);
+    stepping_->Start(line ? rastrel::inspect::Shape::Line : rastrel::inspect::Shape::Circle);
+}
+
 void frmDraw::DrawLine() {
+    stepping_->Leave();
     NoteDrawing(true);
     RunDrawing("line", [this] { rastrel::DrawLine(lines_); });
 }
 
 void frmDraw::DrawCircle() {
+    stepping_->Leave();
     NoteDrawing(false);
     RunDrawing("circle", [this] { rastrel::DrawCircle(circles_); });
 }
@@ -447,6 +479,7 @@ std::optional<QRect> frmDraw::LastDrawingPixels() const {
 }
 
 void frmDraw::ClearCanvas() {
+    stepping_->Leave();
     ForgetDrawing();
     picArea_->Surface().Clear();
     DrawAxes();
@@ -459,6 +492,7 @@ void frmDraw::PickDrawColour() { PickColour(picFG_, false); }
 void frmDraw::PickColour(ColourSwatch* swatch, bool background) {
     const std::optional<QColor> chosen = interaction_->ChooseColour(this, chooserColour_);
     if (!chosen) return;  // a cancel changes nothing at all
+    stepping_->Leave();
     chooserColour_ = *chosen;
     if (background) {
         ForgetDrawing();  // the new background clears the canvas

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include <QColor>
 #include <QMainWindow>
@@ -30,6 +31,7 @@ class CanvasView;
 class ClickLabel;
 class ColourSwatch;
 class LineDecoration;
+class StepThrough;
 class ViewMenu;
 }  // namespace rastrel::ui
 
@@ -59,6 +61,8 @@ public:
     void Activate();
     void DrawLine();
     void DrawCircle();
+    // Step Through: the drawing of the current mode, recorded and shown one step at a time.
+    void StepThrough();
     // Refresh and Clear: the canvas to its background colour, then the axes.
     void ClearCanvas();
     void PickBackColour();
@@ -86,6 +90,7 @@ private:
     // Runs a drawing; one that fails stops there, keeps what it drew and
     // tells the user what failed.
     void RunDrawing(const QString& shape, const std::function<void()>& draw);
+    void ReportFailure(const QString& shape, const std::string& what);
     // The last drawing, for the exact shape over it and for fitting it in the view.
     void NoteDrawing(bool line);
     void ForgetDrawing();
@@ -105,6 +110,7 @@ private:
     };
     std::optional<LastDrawing> lastDrawing_;
     rastrel::ui::ViewMenu* view_ = nullptr;
+    rastrel::ui::StepThrough* stepping_ = nullptr;
 
     QWidget* client_ = nullptr;
     QPushButton* cmdRefresh_ = nullptr;
@@ -135,4 +141,5 @@ private:
     QAction* mnuModify_ = nullptr;
     QAction* mnuLine_ = nullptr;
     QAction* mnuCircle_ = nullptr;
+    QAction* mnuStepThrough_ = nullptr;
 };
