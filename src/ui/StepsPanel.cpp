@@ -27,7 +27,8 @@ int StepTableModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant StepTableModel::data(const QModelIndex& index, int role) const {
-    if (!recording_ || !index.isValid() || role != Qt::DisplayRole) return {};
+    if (!recording_ || !index.isValid() || (role != Qt::DisplayRole && role != Qt::ToolTipRole))
+        return {};
     const std::vector<std::string> cells =
         inspect::StepCells(*recording_, static_cast<std::size_t>(index.row()));
     const auto column = static_cast<std::size_t>(index.column());
@@ -118,6 +119,8 @@ StepsPanel::StepsPanel(QWidget* parent) : QWidget(parent) {
     table_->verticalHeader()->hide();
     table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     table_->horizontalHeader()->setStretchLastSection(true);
+    table_->setWordWrap(false);
+    table_->setTextElideMode(Qt::ElideRight);
     column->addWidget(table_, 1);
     connect(table_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) {
@@ -125,9 +128,13 @@ StepsPanel::StepsPanel(QWidget* parent) : QWidget(parent) {
             });
 }
 
+QSize StepsPanel::sizeHint() const { return {460, 600}; }
+
 void StepsPanel::SetRecording(const inspect::Recording* recording) {
     model_.SetRecording(recording);
-    table_->resizeColumnsToContents();
+    // The columns fit their header and first rows; the pixels take the rest
+    // (a long list shows whole in the cell's tooltip).
+    for (int c = 0; c + 1 < model_.columnCount(); ++c) table_->resizeColumnToContents(c);
     if (!recording) {
         position_->clear();
         text_->clear();

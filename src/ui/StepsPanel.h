@@ -45,6 +45,7 @@ class StepsPanel : public QWidget {
     void ShowStep(std::size_t k, std::size_t count, const QString& text);
     void SetPlaying(bool playing);
     int Speed() const;  // steps a second, 1 to 60
+    QSize sizeHint() const override;
 
   signals:
     void firstClicked();

@@ -370,8 +370,6 @@ void frmDraw::SelectLineMode() {
     params_.ShapeMode = rastrel::choice::kLine;
     mnuLine_->setEnabled(true);
     mnuCircle_->setEnabled(false);
-    mnuStepThrough_ = rastrel::ui::AddMenuItems(
-        mnuDraw_, {{"mnuStepThrough", "Ste&p Through", {QKeySequence(Qt::Key_F10)}, [this] { StepThrough(); }}})[0];
     frameCircle_->hide();
     frameLine_->show();
     cmdDrawLine_->setEnabled(true);
