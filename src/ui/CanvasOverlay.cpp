@@ -15,8 +15,6 @@ namespace {
 
 int FloorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 
-bool IsDark(QRgb c) { return qRed(c) * 299 + qGreen(c) * 587 + qBlue(c) * 114 < 128'000; }
-
 // Cuts the segment to the rectangle (Liang-Barsky); false when nothing is left.
 bool ClipSegment(QPointF& a, QPointF& b, const QRectF& r) {
     double t0 = 0, t1 = 1;
@@ -57,46 +55,6 @@ QRect PixelsIn(const ViewMapping& m, const QRect& viewRect, QSize picture) {
         std::min(picture.height() - 1, FloorDiv(viewRect.bottom() + m.scroll.y(), f));
     if (right < left || bottom < top) return {};
     return QRect(QPoint(left, top), QPoint(right, bottom));
-}
-
-void PaintGrid(QPainter& painter, const ViewMapping& m, const QRect& exposed, QSize picture) {
-    const QRect pixels = PixelsIn(m, exposed, picture);
-    if (pixels.isEmpty()) return;
-    const QRect area =
-        m.BlockOf(pixels.topLeft()).united(m.BlockOf(pixels.bottomRight())) & exposed;
-    std::vector<QRect> lines;
-    lines.reserve(static_cast<std::size_t>(pixels.width() + pixels.height()));
-    for (int i = pixels.left(); i <= pixels.right(); ++i)
-        lines.emplace_back(m.BlockOf({i, 0}).left(), area.top(), 1, area.height());
-    for (int j = pixels.top(); j <= pixels.bottom(); ++j)
-        lines.emplace_back(area.left(), m.BlockOf({0, j}).top(), area.width(), 1);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(kGridColour);
-    painter.drawRects(lines.data(), static_cast<int>(lines.size()));
-}
-
-void PaintCentreDots(QPainter& painter, const ViewMapping& m, const QRect& exposed,
-                     const QImage& picture) {
-    const QRect pixels = PixelsIn(m, exposed, picture.size());
-    if (pixels.isEmpty()) return;
-    std::vector<QRect> dark, light;
-    const auto count =
-        static_cast<std::size_t>(pixels.width()) * static_cast<std::size_t>(pixels.height());
-    dark.reserve(count);
-    const int half = m.factor / 2;
-    for (int j = pixels.top(); j <= pixels.bottom(); ++j) {
-        const auto* row = reinterpret_cast<const QRgb*>(picture.constScanLine(j));
-        const int y = j * m.factor - m.scroll.y() + half - 1;
-        for (int i = pixels.left(); i <= pixels.right(); ++i) {
-            const QRect dot(i * m.factor - m.scroll.x() + half - 1, y, 2, 2);
-            (IsDark(row[i]) ? light : dark).push_back(dot);
-        }
-    }
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(0, 0, 0, 150));
-    painter.drawRects(dark.data(), static_cast<int>(dark.size()));
-    painter.setBrush(QColor(255, 255, 255, 190));
-    painter.drawRects(light.data(), static_cast<int>(light.size()));
 }
 
 void PaintAxisTicks(QPainter& painter, const ViewMapping& m, const QRect& view, QSize picture) {

@@ -16,17 +16,12 @@ namespace rastrel::ui {
 // in device pixels of the view.
 
 // The grid: a line one device pixel wide along the top and the left edge of
-// every pixel's square, blended over the picture.
+// every pixel's square, blended over the picture (see MagnifiedImage).
 inline const QColor kGridColour{96, 96, 96, 110};
 
 // The picture pixels whose squares meet a rectangle of the view.
 QRect PixelsIn(const ViewMapping& m, const QRect& viewRect, QSize picture);
 
-void PaintGrid(QPainter& painter, const ViewMapping& m, const QRect& exposed, QSize picture);
-// A dot of 2 x 2 device pixels at the centre of every pixel's square, dark
-// on a light pixel and light on a dark one.
-void PaintCentreDots(QPainter& painter, const ViewMapping& m, const QRect& exposed,
-                     const QImage& picture);
 // Labelled ticks along both axes, below the x axis and left of the y axis;
 // where an axis is out of sight its labels keep to the nearest edge of the
 // view.

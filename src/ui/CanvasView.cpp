@@ -10,6 +10,7 @@
 
 #include "ui/CanvasOverlay.h"
 #include "ui/Magnification.h"
+#include "ui/MagnifiedImage.h"
 
 namespace rastrel::ui {
 
@@ -173,16 +174,24 @@ void CanvasView::UpdatePicturePixels(const QRect& pixels) {
             .adjusted(-1, -1, 1, 1));
 }
 
-void CanvasView::PaintPicture(QPainter& painter, const ViewMapping& m, const QRect& exposed) const {
+void CanvasView::PaintPicture(QPainter& painter, const ViewMapping& m, const QRect& exposed) {
     const QImage& image = surface_.Image();
-    const QRect pixels = PixelsIn(m, exposed, image.size());
-    QRegion rest(exposed);
-    if (!pixels.isEmpty()) {
-        const QRect target(m.BlockOf(pixels.topLeft()).topLeft(), pixels.size() * m.factor);
-        painter.drawImage(target, image, pixels);
-        rest -= target;
+    const QColor outside = viewport()->palette().color(QPalette::Window);
+    if (m.factor == 1) {
+        // One picture pixel per device pixel: the picture as it is.
+        const QRect pixels = PixelsIn(m, exposed, image.size());
+        QRegion rest(exposed);
+        if (!pixels.isEmpty()) {
+            const QRect target(m.BlockOf(pixels.topLeft()).topLeft(), pixels.size());
+            painter.drawImage(target, image, pixels);
+            rest -= target;
+        }
+        for (const QRect& r : rest) painter.fillRect(r, outside);
+        return;
     }
-    for (const QRect& r : rest) painter.fillRect(r, viewport()->palette().color(QPalette::Window));
+    RenderMagnified(image, m, exposed, showGrid_ && m.factor >= kGridFromFactor,
+                    showGrid_ && m.factor >= kDotsFromFactor, outside.rgb(), frame_);
+    painter.drawImage(exposed.topLeft(), frame_);
 }
 
 void CanvasView::paintEvent(QPaintEvent* event) {
@@ -195,15 +204,9 @@ void CanvasView::paintEvent(QPaintEvent* event) {
     painter.setClipRect(exposed);
     const ViewMapping m = Mapping();
     PaintPicture(painter, m, exposed);
-    if (factor_ > 1) {
-        const QSize picture(surface_.Width(), surface_.Height());
-        if (showGrid_ && factor_ >= kGridFromFactor) PaintGrid(painter, m, exposed, picture);
-        if (showGrid_ && factor_ >= kDotsFromFactor)
-            PaintCentreDots(painter, m, exposed, surface_.Image());
-        if (showExact_ && exact_)
-            PaintExactShape(painter, m, exposed, *exact_,
-                            ContrastingColour(surface_.BackColour(), surface_.DrawColour()));
-    }
+    if (factor_ > 1 && showExact_ && exact_)
+        PaintExactShape(painter, m, exposed, *exact_,
+                        ContrastingColour(surface_.BackColour(), surface_.DrawColour()));
     if (overlay_) overlay_(painter, m, exposed);
     if (factor_ > 1)
         PaintAxisTicks(painter, m, QRect(QPoint(0, 0), ViewSize()),

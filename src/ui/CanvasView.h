@@ -88,9 +88,10 @@ class CanvasView : public QAbstractScrollArea {
     void ApplyFactor(int factor, QPointF picturePoint, QPointF viewPoint, bool toCentre);
     void UpdateScrollBars();
     void ScrollTo(QPointF topLeft);
-    void PaintPicture(QPainter& painter, const ViewMapping& m, const QRect& exposed) const;
+    void PaintPicture(QPainter& painter, const ViewMapping& m, const QRect& exposed);
 
     QImageSurface surface_{0, 0};
+    QImage frame_;  // the magnified view, rendered before it is shown
     int factor_ = 1;
     bool updatingBars_ = false;
     QPoint origin_;
