@@ -120,6 +120,7 @@ StepsPanel::StepsPanel(QWidget* parent) : QWidget(parent) {
     table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     table_->horizontalHeader()->setStretchLastSection(true);
     table_->setWordWrap(false);
+    table_->setTabKeyNavigation(false);  // Tab leaves the table; the arrow keys move in it
     table_->setTextElideMode(Qt::ElideRight);
     column->addWidget(table_, 1);
     connect(table_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,

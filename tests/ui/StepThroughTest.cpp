@@ -7,11 +7,14 @@
 #include <QAbstractItemView>
 #include <QDockWidget>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSlider>
 #include <QStatusBar>
 #include <QTableView>
+#include <random>
+#include <set>
 
 #include "frmDrawTestSupport.h"
 #include "ui/CanvasView.h"
@@ -291,6 +294,83 @@ TEST(StepThrough, EveryPanelControlIsReachableAndNamed) {
                                             "pixels plotted"}));
     EXPECT_EQ(m->index(0, 4).data().toString(), "(0, 0)");
     EXPECT_EQ(m->index(12, 4).data().toString(), "(12, 5)");
+}
+
+TEST(StepThrough, ForRandomDrawingsTheLastStepIsTheNormalDrawingAndPreviousUndoesNext) {
+    std::mt19937 random(20261222);
+    const char* algos[] = {choice::kSimple, choice::kDDA, choice::kBresenham};
+    const char* pens[] = {choice::kPixelReplication, choice::kRectangularPen};
+    for (int round = 0; round < 6; ++round) {
+        const bool line = round % 2 == 0;
+        const int width = std::uniform_int_distribution<int>(1, 6)(random);
+        const char* algo = algos[std::uniform_int_distribution<int>(0, 2)(random)];
+        const char* pen = pens[std::uniform_int_distribution<int>(0, 1)(random)];
+        const int x1 = std::uniform_int_distribution<int>(-10, 60)(random);
+        const int y1 = std::uniform_int_distribution<int>(-40, 40)(random);
+        const int radius = std::uniform_int_distribution<int>(1, 40)(random);
+        SCOPED_TRACE(::testing::Message()
+                     << (line ? "line to " : "circle of radius ") << (line ? x1 : radius) << ","
+                     << y1 << " " << algo << " " << pen << " " << width);
+        const auto setUp = [&](LineWindow& w) {
+            if (!line) w.Click("optCircle");
+            w.params.Radius = static_cast<std::int16_t>(radius);
+        };
+        LineWindow normal(algo, width, pen, x1, y1);
+        setUp(normal);
+        normal.Click(line ? "cmdDrawLine" : "cmdDrawCircle");
+
+        LineWindow t(algo, width, pen, x1, y1);
+        setUp(t);
+        t.Key(Qt::Key_F10);
+        const int steps = t.Table()->model()->rowCount();
+        ASSERT_GT(steps, 0);
+        // Next then Previous leaves the picture as it was, at the start, in the middle and at the
+        // end.
+        for (const int k : {0, steps / 2, steps - 1}) {
+            t.Table()->selectRow(k);
+            ASSERT_EQ(t.Row(), k);
+            const QImage at = t.Picture();
+            t.Key(Qt::Key_Right);  // stays at the last step
+            t.Key(Qt::Key_Left);
+            const bool last = k == steps - 1;
+            EXPECT_EQ(t.Row(), last ? std::max(0, k - 1) : k);
+            if (!last) {
+                EXPECT_EQ(t.Picture(), at) << "step " << k;
+            }
+        }
+        t.Key(Qt::Key_End);
+        EXPECT_EQ(t.Picture(), normal.Picture());
+        t.Key(Qt::Key_Escape);
+        EXPECT_EQ(t.Picture(), normal.Picture());
+        EXPECT_EQ(t.params.Thickness, normal.params.Thickness);
+    }
+}
+
+TEST(StepThrough, TabReachesThePanelAndItsAccessKeysLeaveTheMenusAlone) {
+    LineWindow t;
+    t.Key(Qt::Key_F10);
+    std::set<QString> reached;
+    for (int i = 0; i < 30; ++i) {
+        t.Key(Qt::Key_Tab);
+        if (QApplication::focusWidget()) reached.insert(QApplication::focusWidget()->objectName());
+    }
+    for (const char* name : {"cmdFirstStep", "cmdPreviousStep", "cmdPlay", "cmdNextStep",
+                             "cmdLastStep", "sliderSpeed", "tblSteps", "picArea", "cmdDrawLine"})
+        EXPECT_TRUE(reached.count(name)) << name;
+    // The access keys of the menu bar and of the window's buttons.
+    QString taken;
+    for (QAction* a : t.window->menuBar()->actions())
+        taken += a->text()[a->text().indexOf('&') + 1].toLower();
+    for (const char* name : {"cmdDrawLine", "cmdDrawCircle", "cmdRefresh"}) {
+        const QString text = t.Find<QPushButton>(name)->text();
+        taken += text[text.indexOf('&') + 1].toLower();
+    }
+    for (QPushButton* b : t.Find("stepsPanel")->findChildren<QPushButton*>()) {
+        const QString text = b->text();
+        ASSERT_GE(text.indexOf('&'), 0) << text.toStdString();
+        EXPECT_FALSE(taken.contains(text[text.indexOf('&') + 1].toLower())) << text.toStdString();
+        taken += text[text.indexOf('&') + 1].toLower();
+    }
 }
 
 }  // namespace
