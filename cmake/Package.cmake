@@ -20,8 +20,5 @@ on a canvas with Cartesian axes.
 
 rastrel-trace prints the pixels and the decision values of the same drawing.")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Qt finds the plugin that puts its windows on the screen at run time, so no
-# linked library names its package.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-qpa-plugins)
 
 include(CPack)
