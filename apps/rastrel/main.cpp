@@ -16,7 +16,8 @@ int main(int argc, char** argv) {
     QCommandLineParser parser;
     parser.setApplicationDescription("Draws lines and circles pixel by pixel.");
     parser.addHelpOption();
-    parser.addPositionalArgument("scenario", "A scenario file (.rastrel.json) to open the program on.", "[FILE]");
+    parser.addPositionalArgument(
+        "scenario", "A scenario file (.rastrel.json) to open the program on.", "[FILE]");
     parser.process(app);
 
     rastrel::ui::ApplyAppearance(app);
@@ -32,6 +33,8 @@ int main(int argc, char** argv) {
         }
     }
     window.ShowMaximised();
-    if (!failure.isEmpty()) QMessageBox::warning(&window, "Open Scenario", "The scenario cannot be opened.\n" + failure);
+    if (!failure.isEmpty())
+        QMessageBox::warning(&window, "Open Scenario",
+                             "The scenario cannot be opened.\n" + failure);
     return QApplication::exec();
 }

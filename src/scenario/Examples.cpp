@@ -27,9 +27,11 @@ QString RequiredText(const QJsonObject& o, const char* name, const QString& sour
 std::vector<Example> ReadExamples(const QString& path) {
     const QJsonObject root = ReadJsonObject(path);
     if (root.value("format").toString() != kExamplesFormat)
-        Fail(Kind::NotAScenario, path, QString("is not a gallery of examples (\"format\": \"%1\")").arg(kExamplesFormat));
+        Fail(Kind::NotAScenario, path,
+             QString("is not a gallery of examples (\"format\": \"%1\")").arg(kExamplesFormat));
     if (root.value("version").toDouble() != kScenarioVersion)
-        Fail(Kind::WrongVersion, path, QString("is not version %1 of a gallery").arg(kScenarioVersion));
+        Fail(Kind::WrongVersion, path,
+             QString("is not version %1 of a gallery").arg(kScenarioVersion));
     const QJsonValue list = root.value("examples");
     if (!list.isArray()) Fail(Kind::WrongType, path, "needs a list \"examples\"");
 
@@ -42,7 +44,8 @@ std::vector<Example> ReadExamples(const QString& path) {
         e.group = RequiredText(o, "group", source);
         e.name = RequiredText(o, "name", source);
         e.note = RequiredText(o, "note", source);
-        if (!o.value("scenario").isObject()) Fail(Kind::WrongType, source, "needs an object \"scenario\"");
+        if (!o.value("scenario").isObject())
+            Fail(Kind::WrongType, source, "needs an object \"scenario\"");
         e.scenario = ScenarioFromJson(o.value("scenario").toObject(), source + " (" + e.name + ")");
         examples.push_back(std::move(e));
     }

@@ -57,10 +57,14 @@ VariantValue ValueOf(const Coordinate& c) {
 
 Coordinate CoordinateOf(const VariantValue& v) {
     switch (v.Kind()) {
-        case ValueKind::Text: return v.TextValue();
-        case ValueKind::Int16: return static_cast<std::int16_t>(v.ToNumber().Int());
-        case ValueKind::Empty: return std::int16_t{0};  // an empty value counts as 0
-        default: return FormatNumber(v.ToNumber());
+        case ValueKind::Text:
+            return v.TextValue();
+        case ValueKind::Int16:
+            return static_cast<std::int16_t>(v.ToNumber().Int());
+        case ValueKind::Empty:
+            return std::int16_t{0};  // an empty value counts as 0
+        default:
+            return FormatNumber(v.ToNumber());
     }
 }
 

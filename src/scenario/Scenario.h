@@ -70,7 +70,7 @@ inline constexpr long long kMaxFileBytes = 1024 * 1024;
 // A scenario file that cannot be read or written. The message names the file
 // and what is wrong with it.
 class ScenarioError : public std::runtime_error {
-public:
+  public:
     enum class Kind {
         CannotRead,    // the file cannot be opened or read
         TooLarge,      // over kMaxFileBytes
@@ -89,7 +89,7 @@ public:
     const std::string& File() const noexcept { return file_; }
     const std::string& Problem() const noexcept { return problem_; }
 
-private:
+  private:
     Kind kind_;
     std::string file_;
     std::string problem_;

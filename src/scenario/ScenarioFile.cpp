@@ -1,10 +1,5 @@
 #include "scenario/ScenarioFile.h"
 
-#include <cmath>
-#include <initializer_list>
-#include <optional>
-#include <utility>
-
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -12,6 +7,10 @@
 #include <QJsonParseError>
 #include <QJsonValue>
 #include <QSaveFile>
+#include <cmath>
+#include <initializer_list>
+#include <optional>
+#include <utility>
 
 namespace rastrel::scenario {
 
@@ -32,13 +31,20 @@ QString Quoted(const QString& text) {
 // What a JSON value is, for a message that says it is the wrong one.
 QString Describe(const QJsonValue& v) {
     switch (v.type()) {
-        case QJsonValue::Null: return "null";
-        case QJsonValue::Bool: return v.toBool() ? "true" : "false";
-        case QJsonValue::Double: return QString::number(v.toDouble(), 'g', 17);
-        case QJsonValue::String: return "the text " + Quoted(v.toString());
-        case QJsonValue::Array: return "a list";
-        case QJsonValue::Object: return "an object";
-        default: return "nothing";
+        case QJsonValue::Null:
+            return "null";
+        case QJsonValue::Bool:
+            return v.toBool() ? "true" : "false";
+        case QJsonValue::Double:
+            return QString::number(v.toDouble(), 'g', 17);
+        case QJsonValue::String:
+            return "the text " + Quoted(v.toString());
+        case QJsonValue::Array:
+            return "a list";
+        case QJsonValue::Object:
+            return "an object";
+        default:
+            return "nothing";
     }
 }
 
@@ -51,22 +57,26 @@ std::optional<std::int16_t> AsInt16(const QJsonValue& v) {
 
 // Reads the fields of one scenario object, each into the start-up scenario.
 class FieldReader {
-public:
-    FieldReader(const QJsonObject& object, QString source) : o_(object), source_(std::move(source)) {}
+  public:
+    FieldReader(const QJsonObject& object, QString source)
+        : o_(object), source_(std::move(source)) {}
 
     void RequireFormat() const {
         const QJsonValue format = o_.value("format");
         if (format.isUndefined())
             Fail(Kind::NotAScenario, source_,
-                 QString("has no \"format\": \"%1\"; it is not a scenario file").arg(kScenarioFormat));
+                 QString("has no \"format\": \"%1\"; it is not a scenario file")
+                     .arg(kScenarioFormat));
         if (format.toString() != kScenarioFormat)
             Fail(Kind::NotAScenario, source_,
                  QString("\"format\" is %1, not \"%2\"").arg(Describe(format), kScenarioFormat));
         const QJsonValue version = o_.value("version");
         const QString reads = QString("this program reads version %1").arg(kScenarioVersion);
-        if (version.isUndefined()) Fail(Kind::WrongVersion, source_, "has no \"version\"; " + reads);
+        if (version.isUndefined())
+            Fail(Kind::WrongVersion, source_, "has no \"version\"; " + reads);
         if (!version.isDouble() || version.toDouble() != kScenarioVersion)
-            Fail(Kind::WrongVersion, source_, QString("is version %1; %2").arg(Describe(version), reads));
+            Fail(Kind::WrongVersion, source_,
+                 QString("is version %1; %2").arg(Describe(version), reads));
     }
 
     void Coordinate(const char* name, scenario::Coordinate& out) const {
@@ -90,7 +100,8 @@ public:
         const auto n = AsInt16(v);
         if (!n)
             Fail(Kind::WrongType, source_,
-                 QString("\"%1\" must be a whole number from -32768 to 32767, not %2").arg(name, Describe(v)));
+                 QString("\"%1\" must be a whole number from -32768 to 32767, not %2")
+                     .arg(name, Describe(v)));
         out = *n;
     }
 
@@ -100,7 +111,8 @@ public:
         const QJsonValue v = o_.value(name);
         if (v.isUndefined()) return std::nullopt;
         if (!v.isString())
-            Fail(Kind::WrongType, source_, QString("\"%1\" must be a text, not %2").arg(name, Describe(v)));
+            Fail(Kind::WrongType, source_,
+                 QString("\"%1\" must be a text, not %2").arg(name, Describe(v)));
         const std::string text = CheckedText(name, v).toStdString();
         if (!valid(text))
             Fail(Kind::BadValue, source_,
@@ -108,7 +120,7 @@ public:
         return text;
     }
 
-private:
+  private:
     QString CheckedText(const char* name, const QJsonValue& v) const {
         QString text = v.toString();
         if (text.size() > kMaxTextLength)
@@ -143,19 +155,23 @@ QJsonObject ReadJsonObject(const QString& path) {
     if (info.isFile() && info.size() > kMaxFileBytes)
         Fail(Kind::TooLarge, path, tooLarge.arg(info.size()).arg(kMaxFileBytes));
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) Fail(Kind::CannotRead, path, "cannot be read: " + file.errorString());
+    if (!file.open(QIODevice::ReadOnly))
+        Fail(Kind::CannotRead, path, "cannot be read: " + file.errorString());
     // Read one byte more than allowed, for a file whose size was not known.
     const QByteArray data = file.read(kMaxFileBytes + 1);
     if (file.error() != QFileDevice::NoError)
         Fail(Kind::CannotRead, path, "cannot be read: " + file.errorString());
     if (data.size() > kMaxFileBytes)
-        Fail(Kind::TooLarge, path, QString("is over %1 bytes (1 MB), the most a scenario file holds").arg(kMaxFileBytes));
+        Fail(Kind::TooLarge, path,
+             QString("is over %1 bytes (1 MB), the most a scenario file holds").arg(kMaxFileBytes));
 
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(data, &error);
     if (error.error != QJsonParseError::NoError)
-        Fail(Kind::NotJson, path, QString("is not JSON: %1 at character %2").arg(error.errorString()).arg(error.offset));
-    if (!document.isObject()) Fail(Kind::NotAScenario, path, "is JSON but not one object in braces { }");
+        Fail(Kind::NotJson, path,
+             QString("is not JSON: %1 at character %2").arg(error.errorString()).arg(error.offset));
+    if (!document.isObject())
+        Fail(Kind::NotAScenario, path, "is JSON but not one object in braces { }");
     return document.object();
 }
 
@@ -164,7 +180,8 @@ Scenario ScenarioFromJson(const QJsonObject& object, const QString& source) {
     read.RequireFormat();
     Scenario s = StartupScenario();
     if (const auto shape = read.Choice(
-            "shape", [](const std::string& t) { return ShapeNamed(t).has_value(); }, "\"line\" or \"circle\""))
+            "shape", [](const std::string& t) { return ShapeNamed(t).has_value(); },
+            "\"line\" or \"circle\""))
         s.shape = *ShapeNamed(*shape);
     read.Coordinate("x0", s.x0);
     read.Coordinate("y0", s.y0);
@@ -176,7 +193,8 @@ Scenario ScenarioFromJson(const QJsonObject& object, const QString& source) {
             "\"Simple Algorithm\", \"DDA Algorithm\" or \"Bresenhams Algorithm\""))
         s.algorithm = std::move(*algorithm);
     if (auto pen = read.Choice(
-            "pen", [](const std::string& t) { return IsPen(t); }, "\"Pixel Replication\" or \"Rectangular Pen\""))
+            "pen", [](const std::string& t) { return IsPen(t); },
+            "\"Pixel Replication\" or \"Rectangular Pen\""))
         s.pen = std::move(*pen);
     read.Int16("thickness", s.thickness);
     const auto isColour = [](const std::string& t) { return ColourNamed(t).has_value(); };
@@ -215,16 +233,19 @@ QByteArray ScenarioText(const Scenario& s) {
 
 void WriteScenario(const Scenario& scenario, const QString& path) {
     // A text the reader would refuse is refused here, so that every saved file opens.
-    for (const auto& [name, c] : {std::pair{"x0", &scenario.x0}, std::pair{"y0", &scenario.y0}, std::pair{"x1", &scenario.x1}}) {
+    for (const auto& [name, c] : {std::pair{"x0", &scenario.x0}, std::pair{"y0", &scenario.y0},
+                                  std::pair{"x1", &scenario.x1}}) {
         const auto* text = std::get_if<std::string>(c);
         if (text && QString::fromStdString(*text).size() > kMaxTextLength)
             Fail(Kind::TextTooLong, path,
-                 QString("cannot be written: \"%1\" is longer than the %2 characters a typed value holds")
+                 QString("cannot be written: \"%1\" is longer than the %2 characters a typed value "
+                         "holds")
                      .arg(name)
                      .arg(kMaxTextLength));
     }
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) Fail(Kind::CannotWrite, path, "cannot be written: " + file.errorString());
+    if (!file.open(QIODevice::WriteOnly))
+        Fail(Kind::CannotWrite, path, "cannot be written: " + file.errorString());
     const QByteArray text = ScenarioText(scenario);
     // A write cut short (a full disk, a size limit) is not always reported as
     // an error: the temporary file's size tells, before it replaces the old one.

@@ -1,16 +1,15 @@
 // The gallery of examples: it loads, and every example, drawn as the program
 // draws it on canvases of the window's usual sizes, shows what its note says.
 
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
 #include <cmath>
 #include <functional>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
-
-#include <QTemporaryDir>
-
-#include <gtest/gtest.h>
 
 #include "DrawingRig.h"
 #include "scenario/Examples.h"
@@ -30,7 +29,8 @@ struct Result {
     bool OnCanvas(Px p) const {
         const float cx = static_cast<float>(width) / 2 + static_cast<float>(p.x);
         const float cy = static_cast<float>(height) / 2 - static_cast<float>(p.y);
-        return cx >= 0 && cx < static_cast<float>(width) && cy >= 0 && cy < static_cast<float>(height);
+        return cx >= 0 && cx < static_cast<float>(width) && cy >= 0 &&
+               cy < static_cast<float>(height);
     }
 };
 
@@ -83,12 +83,16 @@ using Check = std::function<void(const Result&)>;
 // The checks of the octant cases: lines from (0, 0) to the eight end points.
 void AddOctantChecks(std::map<std::string, Check>& checks) {
     const int nearestThird = 3;  // rows of slope 1/3: x / 3 is never a tie
-    const auto third = [](int x) { return static_cast<int>(std::lround(x / double{nearestThird})); };
+    const auto third = [](int x) {
+        return static_cast<int>(std::lround(x / double{nearestThird}));
+    };
     const std::vector<Px> start{{0, 0}};
     for (const char* name : {"Simple", "DDA", "Bresenham"}) {
         const bool bresenham = std::string(name) == "Bresenham";
         const std::string n = std::string(name) + ", octant ";
-        checks[n + "1: to (60,20)"] = [=](const Result& r) { ExpectLine(r, Columns(0, 60, third), 0); };
+        checks[n + "1: to (60,20)"] = [=](const Result& r) {
+            ExpectLine(r, Columns(0, 60, third), 0);
+        };
         checks[n + "2: to (20,60)"] = [=](const Result& r) {
             ExpectLine(r, Columns(0, 20, [&](int x) { return bresenham ? x : 3 * x; }), 1);
         };
@@ -108,17 +112,24 @@ void AddOctantChecks(std::map<std::string, Check>& checks) {
 std::map<std::string, Check> Checks() {
     std::map<std::string, Check> checks;
     AddOctantChecks(checks);
-    checks["Slope 0"] = [](const Result& r) { ExpectLine(r, Columns(0, 100, [](int) { return 0; }), 0); };
+    checks["Slope 0"] = [](const Result& r) {
+        ExpectLine(r, Columns(0, 100, [](int) { return 0; }), 0);
+    };
     checks["Slope 1"] = [](const Result& r) {
         for (const char* algorithm : {choice::kSimple, choice::kDDA, choice::kBresenham}) {
             SCOPED_TRACE(algorithm);
-            ExpectLine(Draw(*r.scenario, r.width, r.height, algorithm), Columns(0, 100, [](int x) { return x; }), 0);
+            ExpectLine(Draw(*r.scenario, r.width, r.height, algorithm),
+                       Columns(0, 100, [](int x) { return x; }), 0);
         }
     };
     checks["Vertical line"] = [](const Result& r) { ExpectLine(r, {{0, 0}}, 1); };
     checks["Zero-length line"] = [](const Result& r) { ExpectLine(r, {{20, 20}}, 0); };
     checks["Negative coordinates"] = [](const Result& r) {
-        ExpectLine(r, Columns(-90, -30, [](int x) { return static_cast<int>(std::lround(-60 + (x + 90) / 3.0)); }), 0);
+        ExpectLine(
+            r,
+            Columns(-90, -30,
+                    [](int x) { return static_cast<int>(std::lround(-60 + (x + 90) / 3.0)); }),
+            0);
         EXPECT_EQ(r.drawing.pixels.back(), (Px{-30, -40}));
     };
     checks["Half-way end points"] = [](const Result& r) {
@@ -133,20 +144,36 @@ std::map<std::string, Check> Checks() {
     checks["Ties: Bresenhams Algorithm"] = [](const Result& r) {
         ExpectLine(r, test::Columns(0, {0, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5}), 0);
     };
-    checks["Radius 0"] = [](const Result& r) { EXPECT_EQ(TimesPlotted(r.drawing.pixels), (std::map<Px, int>{{{0, 0}, 8}})); };
+    checks["Radius 0"] = [](const Result& r) {
+        EXPECT_EQ(TimesPlotted(r.drawing.pixels), (std::map<Px, int>{{{0, 0}, 8}}));
+    };
     checks["Radius 1"] = [](const Result& r) {
-        EXPECT_EQ(TimesPlotted(r.drawing.pixels), (std::map<Px, int>{{{0, 1}, 4}, {{1, 0}, 4}, {{0, -1}, 4}, {{-1, 0}, 4}}));
+        EXPECT_EQ(TimesPlotted(r.drawing.pixels),
+                  (std::map<Px, int>{{{0, 1}, 4}, {{1, 0}, 4}, {{0, -1}, 4}, {{-1, 0}, 4}}));
     };
     checks["Radius 2"] = [](const Result& r) {
         std::map<Px, int> want;
-        for (Px p : {Px{0, 2}, {2, 0}, {0, -2}, {-2, 0}, {1, 2}, {2, 1}, {2, -1}, {1, -2}, {-1, -2}, {-2, -1}, {-2, 1}, {-1, 2}})
+        for (Px p : {Px{0, 2},
+                     {2, 0},
+                     {0, -2},
+                     {-2, 0},
+                     {1, 2},
+                     {2, 1},
+                     {2, -1},
+                     {1, -2},
+                     {-1, -2},
+                     {-2, -1},
+                     {-2, 1},
+                     {-1, 2}})
             want[p] = 2;
         EXPECT_EQ(TimesPlotted(r.drawing.pixels), want);
     };
     checks["Radius 3"] = [](const Result& r) {
         std::map<Px, int> want;
-        for (Px p : {Px{0, 3}, {3, 0}, {0, -3}, {-3, 0}, {2, 2}, {2, -2}, {-2, -2}, {-2, 2}}) want[p] = 2;
-        for (Px p : {Px{1, 3}, {3, 1}, {3, -1}, {1, -3}, {-1, -3}, {-3, -1}, {-3, 1}, {-1, 3}}) want[p] = 1;
+        for (Px p : {Px{0, 3}, {3, 0}, {0, -3}, {-3, 0}, {2, 2}, {2, -2}, {-2, -2}, {-2, 2}})
+            want[p] = 2;
+        for (Px p : {Px{1, 3}, {3, 1}, {3, -1}, {1, -3}, {-1, -3}, {-3, -1}, {-3, 1}, {-1, 3}})
+            want[p] = 1;
         EXPECT_EQ(TimesPlotted(r.drawing.pixels), want);
         EXPECT_EQ(r.drawing.pixels.size(), 24u);
     };
@@ -168,14 +195,16 @@ std::map<std::string, Check> Checks() {
     checks["Square pen at 45 degrees"] = [](const Result& r) {
         EXPECT_EQ(r.drawing.error, "");
         const auto columns = RowsByColumn(r.drawing.pixels);
-        for (int x = 4; x <= 56; ++x) EXPECT_EQ(columns.at(x), Span(x - 4, x + 4)) << "column " << x;
+        for (int x = 4; x <= 56; ++x)
+            EXPECT_EQ(columns.at(x), Span(x - 4, x + 4)) << "column " << x;
         EXPECT_EQ(r.thicknessAfter, 5);
     };
     checks["Pixel replication at 45 degrees"] = [](const Result& r) {
         EXPECT_EQ(r.drawing.error, "");
         const auto columns = RowsByColumn(r.drawing.pixels);
         EXPECT_EQ(columns.size(), 61u);
-        for (int x = 0; x <= 60; ++x) EXPECT_EQ(columns.at(x), Span(x - 2, x + 2)) << "column " << x;
+        for (int x = 0; x <= 60; ++x)
+            EXPECT_EQ(columns.at(x), Span(x - 2, x + 2)) << "column " << x;
     };
     checks["Even width, square pen"] = [](const Result& r) {
         EXPECT_EQ(r.drawing.error, "");
@@ -193,7 +222,8 @@ std::map<std::string, Check> Checks() {
         for (int x = 0; x <= 60; ++x) EXPECT_EQ(columns.at(x), Span(-1, 2)) << "column " << x;
     };
     checks["Past the 16-bit limit"] = [](const Result& r) {
-        EXPECT_NE(r.drawing.error.find("left the 16-bit range at x = 32768"), std::string::npos) << r.drawing.error;
+        EXPECT_NE(r.drawing.error.find("left the 16-bit range at x = 32768"), std::string::npos)
+            << r.drawing.error;
         EXPECT_EQ(r.drawing.pixels, Columns(0, 32767, [](int) { return 0; }));
         EXPECT_TRUE(r.OnCanvas(r.drawing.pixels.front()));
         EXPECT_FALSE(r.OnCanvas(r.drawing.pixels.back()));

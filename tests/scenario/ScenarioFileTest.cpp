@@ -1,17 +1,15 @@
 // Scenario files: the written text, round trips, every kind of bad file, and
 // saves that fail.
 
-#include <csignal>
-#include <string>
-#include <vector>
-
+#include <gtest/gtest.h>
 #include <sys/resource.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-
-#include <gtest/gtest.h>
+#include <csignal>
+#include <string>
+#include <vector>
 
 #include "DrawingRig.h"
 #include "scenario/ScenarioFile.h"
@@ -21,7 +19,7 @@ namespace rastrel::scenario {
 namespace {
 
 class ScenarioFile : public ::testing::Test {
-protected:
+  protected:
     QString Path(const QString& name) const { return dir_.filePath(name); }
     QString Write(const QString& name, const QByteArray& content) const {
         QFile f(Path(name));
@@ -92,7 +90,8 @@ Drawn Draw(const Scenario& s) {
     rig.surface.SetDrawColour(s.drawing);
     Drawn d{s.shape == Shape::Line ? rig.Line() : rig.Circle(), {}, 0};
     for (int y = 0; y < rig.surface.Height(); ++y)
-        for (int x = 0; x < rig.surface.Width(); ++x) d.picture.push_back(rig.surface.PixelAt(x, y));
+        for (int x = 0; x < rig.surface.Width(); ++x)
+            d.picture.push_back(rig.surface.PixelAt(x, y));
     d.thicknessAfter = rig.params.Thickness;
     return d;
 }
@@ -133,26 +132,31 @@ TEST_F(ScenarioFile, SaveThenOpenGivesTheSameTextsAndTheSamePicture) {
     EXPECT_EQ(line.drawing.error, "");
     EXPECT_EQ(line.thicknessAfter, 5);
     EXPECT_EQ(line.picture.front(), (Rgb{10, 20, 30}));
-    EXPECT_NE(std::find(line.picture.begin(), line.picture.end(), Rgb{255, 255, 0}), line.picture.end());
+    EXPECT_NE(std::find(line.picture.begin(), line.picture.end(), Rgb{255, 255, 0}),
+              line.picture.end());
 }
 
 TEST_F(ScenarioFile, UnknownFieldsAreIgnoredAndLeftOutFieldsTakeTheirStartupValues) {
-    const QString path = Write("partial.rastrel.json", R"({"version": 1, "comment": "from a newer program",
+    const QString path =
+        Write("partial.rastrel.json", R"({"version": 1, "comment": "from a newer program",
         "x1": "7", "layers": [1, 2, {"a": null}], "format": "rastrel-scenario", "shape": "line"})");
     Scenario want = StartupScenario();
     want.shape = Shape::Line;
     want.x1 = std::string("7");
     EXPECT_EQ(ReadScenario(path), want);
 
-    const Scenario minimal = ReadScenario(Write("minimal.rastrel.json", R"({"format": "rastrel-scenario", "version": 1})"));
+    const Scenario minimal = ReadScenario(
+        Write("minimal.rastrel.json", R"({"format": "rastrel-scenario", "version": 1})"));
     EXPECT_EQ(minimal, StartupScenario());
     EXPECT_EQ(std::get<std::int16_t>(minimal.x1), 100);  // a number, as never typed
 }
 
 TEST_F(ScenarioFile, NumbersAndTextsAtTheEdgesOfTheirRanges) {
     const std::string longest(kMaxTextLength, '1');
-    const Scenario s = ReadScenario(Write("edges.rastrel.json", QByteArray(R"({"format": "rastrel-scenario", "version": 1.0,
-        "x0": -32768, "y0": 32767, "y1": -32768, "radius": 32767, "thickness": 0, "x1": ")") + longest.c_str() + "\"}"));
+    const Scenario s = ReadScenario(
+        Write("edges.rastrel.json", QByteArray(R"({"format": "rastrel-scenario", "version": 1.0,
+        "x0": -32768, "y0": 32767, "y1": -32768, "radius": 32767, "thickness": 0, "x1": ")") +
+                                        longest.c_str() + "\"}"));
     EXPECT_EQ(s.x0, Coordinate(std::int16_t{-32768}));
     EXPECT_EQ(s.y0, Coordinate(std::int16_t{32767}));
     EXPECT_EQ(s.y1, -32768);
@@ -173,26 +177,36 @@ TEST_F(ScenarioFile, BadFilesAreRefusedWithTheFileAndTheFault) {
     } cases[] = {
         {"empty", "", K::NotJson, "is not JSON"},
         {"truncated", R"({"format": "rastrel-scenario", "version": 1)", K::NotJson, "is not JSON"},
-        {"a list", R"([{"format": "rastrel-scenario", "version": 1}])", K::NotAScenario, "not one object"},
+        {"a list", R"([{"format": "rastrel-scenario", "version": 1}])", K::NotAScenario,
+         "not one object"},
         {"no format", R"({"version": 1})", K::NotAScenario, "has no \"format\""},
         {"other format", R"({"format": "rastrel-examples", "version": 1})", K::NotAScenario,
          "\"format\" is the text \"rastrel-examples\""},
         {"no version", R"({"format": "rastrel-scenario"})", K::WrongVersion, "has no \"version\""},
-        {"version 2", R"({"format": "rastrel-scenario", "version": 2})", K::WrongVersion, "is version 2; this program reads version 1"},
-        {"version as text", R"({"format": "rastrel-scenario", "version": "1"})", K::WrongVersion, "the text \"1\""},
-        {"x0 true", head + R"("x0": true})", K::WrongType, "\"x0\" must be a text or a whole number from -32768 to 32767, not true"},
-        {"x1 a fraction", head + R"("x1": 12.5})", K::WrongType, "\"x1\" must be a text or a whole number"},
+        {"version 2", R"({"format": "rastrel-scenario", "version": 2})", K::WrongVersion,
+         "is version 2; this program reads version 1"},
+        {"version as text", R"({"format": "rastrel-scenario", "version": "1"})", K::WrongVersion,
+         "the text \"1\""},
+        {"x0 true", head + R"("x0": true})", K::WrongType,
+         "\"x0\" must be a text or a whole number from -32768 to 32767, not true"},
+        {"x1 a fraction", head + R"("x1": 12.5})", K::WrongType,
+         "\"x1\" must be a text or a whole number"},
         {"y0 past 16 bits", head + R"("y0": 32768})", K::WrongType, "not 32768"},
-        {"y1 a text", head + R"("y1": "12"})", K::WrongType, "\"y1\" must be a whole number from -32768 to 32767, not the text \"12\""},
+        {"y1 a text", head + R"("y1": "12"})", K::WrongType,
+         "\"y1\" must be a whole number from -32768 to 32767, not the text \"12\""},
         {"radius below 16 bits", head + R"("radius": -32769})", K::WrongType, "not -32769"},
         {"thickness null", head + R"("thickness": null})", K::WrongType, "not null"},
-        {"algorithm a number", head + R"("algorithm": 2})", K::WrongType, "\"algorithm\" must be a text, not 2"},
+        {"algorithm a number", head + R"("algorithm": 2})", K::WrongType,
+         "\"algorithm\" must be a text, not 2"},
         {"algorithm lower case", head + R"("algorithm": "bresenhams algorithm"})", K::BadValue,
          "\"algorithm\" is \"bresenhams algorithm\"; it must be \"Simple Algorithm\""},
         {"pen unknown", head + R"("pen": "Brush"})", K::BadValue, "\"pen\" is \"Brush\""},
-        {"shape unknown", head + R"("shape": "Line"})", K::BadValue, "\"shape\" is \"Line\"; it must be \"line\" or \"circle\""},
-        {"colour by name", head + R"("background": "red"})", K::BadValue, "\"background\" is \"red\"; it must be a colour written #rrggbb"},
-        {"colour as list", head + R"("drawing": [0, 0, 0]})", K::WrongType, "\"drawing\" must be a text, not a list"},
+        {"shape unknown", head + R"("shape": "Line"})", K::BadValue,
+         "\"shape\" is \"Line\"; it must be \"line\" or \"circle\""},
+        {"colour by name", head + R"("background": "red"})", K::BadValue,
+         "\"background\" is \"red\"; it must be a colour written #rrggbb"},
+        {"colour as list", head + R"("drawing": [0, 0, 0]})", K::WrongType,
+         "\"drawing\" must be a text, not a list"},
         {"text too long", head + "\"x0\": " + tooLong + "}", K::TextTooLong,
          "\"x0\" is 32768 characters long; a typed value holds at most 32767"},
     };
@@ -203,7 +217,8 @@ TEST_F(ScenarioFile, BadFilesAreRefusedWithTheFileAndTheFault) {
         EXPECT_EQ(error->ErrorKind(), c.kind) << c.name;
         EXPECT_EQ(error->File(), path.toStdString()) << c.name;
         EXPECT_EQ(std::string(error->what()).rfind(path.toStdString() + ": ", 0), 0u) << c.name;
-        EXPECT_NE(error->Problem().find(c.says), std::string::npos) << c.name << ": " << error->what();
+        EXPECT_NE(error->Problem().find(c.says), std::string::npos)
+            << c.name << ": " << error->what();
     }
 }
 
@@ -222,7 +237,8 @@ TEST_F(ScenarioFile, AMissingFileCannotBeRead) {
     const auto error = ReadError(Path("nowhere.rastrel.json"));
     ASSERT_TRUE(error);
     EXPECT_EQ(error->ErrorKind(), ScenarioError::Kind::CannotRead);
-    EXPECT_NE(std::string(error->what()).find("nowhere.rastrel.json: cannot be read"), std::string::npos);
+    EXPECT_NE(std::string(error->what()).find("nowhere.rastrel.json: cannot be read"),
+              std::string::npos);
 }
 
 TEST_F(ScenarioFile, ASaveIntoAFolderThatCannotBeWrittenFails) {
@@ -266,7 +282,8 @@ TEST_F(ScenarioFile, AFailedSaveLeavesTheOldFileAsItWas) {
     ASSERT_TRUE(error);
     EXPECT_EQ(error->ErrorKind(), ScenarioError::Kind::CannotWrite);
     EXPECT_EQ(Contents(path), old);
-    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files), QStringList{"kept.rastrel.json"});  // no temporary left
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files),
+              QStringList{"kept.rastrel.json"});  // no temporary left
 
     // A text that could not be read back is not written either.
     big.x0 = std::string(kMaxTextLength + 1, '5');
@@ -291,7 +308,9 @@ TEST_F(ScenarioFile, TheTraceToolStartsFromTheFileWithItsShapeAndColours) {
     EXPECT_TRUE(start.params.OriginX.IsEmpty());
     EXPECT_EQ(start.background, kCanvasGrey);
     EXPECT_EQ(start.drawing, (Rgb{255, 0, 0}));
-    EXPECT_FALSE(LoadTraceStart(Write("c.rastrel.json", R"({"format": "rastrel-scenario", "version": 1})")).line);
+    EXPECT_FALSE(
+        LoadTraceStart(Write("c.rastrel.json", R"({"format": "rastrel-scenario", "version": 1})"))
+            .line);
     EXPECT_THROW(LoadTraceStart(Path("none.rastrel.json")), ScenarioError);
 }
 
