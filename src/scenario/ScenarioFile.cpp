@@ -74,7 +74,10 @@ class FieldReader {
         const QString reads = QString("this program reads version %1").arg(kScenarioVersion);
         if (version.isUndefined())
             Fail(Kind::WrongVersion, source_, "has no \"version\"; " + reads);
-        if (!version.isDouble() || version.toDouble() != kScenarioVersion)
+        if (!version.isDouble())
+            Fail(Kind::WrongVersion, source_,
+                 QString("\"version\" is %1, not a number; %2").arg(Describe(version), reads));
+        if (version.toDouble() != kScenarioVersion)
             Fail(Kind::WrongVersion, source_,
                  QString("is version %1; %2").arg(Describe(version), reads));
     }
