@@ -9,6 +9,7 @@
 #include "model/DrawingParams.h"
 #include "raster/CircleDraw.h"
 #include "raster/LineDraw.h"
+#include "scenario/Scenario.h"
 #include "ui/Interaction.h"
 
 class QAction;
@@ -60,6 +61,8 @@ public:
     void PickBackColour();
     void PickDrawColour();
     void DrawAxes();
+    // Takes a scenario: its parameters, mode and colours, on a cleared canvas.
+    void ApplyScenario(const rastrel::scenario::Scenario& scenario);
 
     // The picture on the canvas.
     const rastrel::QImageSurface& Canvas() const;
