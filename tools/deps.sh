@@ -10,7 +10,7 @@ RASTREL_BUILD_PACKAGES=(
   locales  # the definitions the locale test builds a decimal-comma locale from
 )
 # To run the program on a virtual screen when there is no display.
-RASTREL_SCREEN_PACKAGES=(xvfb xauth openbox x11-utils xdotool imagemagick)
+RASTREL_SCREEN_PACKAGES=(xvfb xauth openbox x11-utils xdotool imagemagick python3-xlib)
 
 # rastrel_install_missing <package>...
 rastrel_install_missing() {
