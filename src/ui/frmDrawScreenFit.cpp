@@ -23,6 +23,7 @@ void frmDraw::FollowScreen(QScreen* s) {
 }
 
 void frmDraw::FitToScreen(const QRect& available) {
+    if (available.isEmpty()) return;  // a screen on its way out
     fittedTo_ = available;
     // The frame the window manager puts around the window is known only once
     // it has done so; until then it counts as none.
@@ -38,8 +39,8 @@ void frmDraw::FitToScreen(const QRect& available) {
 
 bool frmDraw::event(QEvent* e) {
     const bool handled = QMainWindow::event(e);
-    // The window manager has framed or moved the window: fit the frame in
-    // again.
+    // The window manager has framed the window, or framed it anew: fit the
+    // frame into the area again.
     if (fitted_ && (e->type() == QEvent::Move || e->type() == QEvent::Resize)) {
         const QSize frame = frameGeometry().size() - geometry().size();
         if (maximumSize() != (fittedTo_.size() - frame).expandedTo(QSize(0, 0)))
