@@ -188,6 +188,7 @@ class Driver:
         self.program = program
         self.rng = rng
         self.kinds = Counter()
+        self.windows = Counter()  # the active window's title at each click
         self.recent = deque(maxlen=20)
         self.width, self.height = (int(v) for v in SCREEN.split("x")[:2])
 
@@ -195,6 +196,8 @@ class Driver:
         """The active window's client area, or the whole screen."""
         active = run(["xdotool", "getactivewindow"]).stdout.strip()
         info = run(["xwininfo", "-id", active]).stdout if active.isdigit() else ""
+        title = info.split('"')[1] if info.count('"') >= 2 else "(none)"
+        self.windows[title] += 1
         values = {}
         for line in info.splitlines():
             name, _, value = line.strip().partition(":")
@@ -210,8 +213,10 @@ class Driver:
 
     def point(self, anywhere):
         x, y, w, h = (0, 0, self.width, self.height) if anywhere else self.area()
-        px = min(max(x + self.rng.randrange(w), 0), self.width - 1)
-        py = min(max(y + self.rng.randrange(h), 0), self.height - 1)
+        # One draw per coordinate whatever the window's size, so that a replay
+        # keeps to the same sequence.
+        px = min(max(x + int(self.rng.random() * w), 0), self.width - 1)
+        py = min(max(y + int(self.rng.random() * h), 0), self.height - 1)
         return px, py
 
     def act(self):
@@ -310,6 +315,8 @@ def main(argv):
         log("%d actions (%s), %d checks, %d start(s) of the program: passed"
             % (actions, ", ".join("%s %d" % kv for kv in sorted(driver.kinds.items())),
                checks, program.starts))
+        log("clicks and drags went to: "
+            + ", ".join("%r %d" % kv for kv in driver.windows.most_common()))
         return 0
     except SoakFailure as failure:
         log("FAILED after %d actions: %s" % (actions, failure))
