@@ -12,7 +12,7 @@ RASTREL_BUILD_PACKAGES=(
   desktop-file-utils man-db  # the installed-tree test checks the menu entry and the manual page
 )
 # To run the program on a virtual screen when there is no display.
-RASTREL_SCREEN_PACKAGES=(xvfb xauth openbox x11-utils xdotool imagemagick)
+RASTREL_SCREEN_PACKAGES=(xvfb xauth openbox x11-utils xdotool imagemagick python3-xlib)
 # To build the Debian package: CPack finds the programs' library packages with
 # dpkg-shlibdeps and tells programs from other files with file.
 RASTREL_PACKAGE_PACKAGES=(dpkg-dev file)

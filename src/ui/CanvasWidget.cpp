@@ -1,6 +1,7 @@
 #include "ui/CanvasWidget.h"
 
 #include <QPainter>
+#include <QScreen>
 
 namespace rastrel::ui {
 
@@ -11,8 +12,11 @@ CanvasWidget::CanvasWidget(QWidget* parent) : QWidget(parent) {
 
 void CanvasWidget::FitSurfaceToWidget() {
     const qreal ratio = devicePixelRatioF();
-    const int w = qRound(width() * ratio);
-    const int h = qRound(height() * ratio);
+    QSize size(qRound(width() * ratio), qRound(height() * ratio));
+    // Never larger than the screen, whatever size the widget is given.
+    if (const QScreen* s = screen()) size = size.boundedTo(s->geometry().size() * ratio);
+    const int w = size.width();
+    const int h = size.height();
     if (w == surface_.Width() && h == surface_.Height()) return;
     const QImage before = surface_.Snapshot();
     surface_.Resize(w, h);
@@ -33,7 +37,14 @@ void CanvasWidget::paintEvent(QPaintEvent*) {
     const QImage& image = surface_.Image();
     if (image.isNull()) return;
     const qreal ratio = devicePixelRatioF();
-    painter.drawImage(QRectF(0, 0, image.width() / ratio, image.height() / ratio), image);
+    const QRectF shown(0, 0, image.width() / ratio, image.height() / ratio);
+    painter.drawImage(shown, image);
+    // Room beyond a picture held to the screen's size shows the background.
+    const Rgb back = surface_.BackColour();
+    const QColor backColour(back.r, back.g, back.b);
+    painter.fillRect(QRectF(shown.right(), 0, width() - shown.right(), height()), backColour);
+    painter.fillRect(QRectF(0, shown.bottom(), shown.width(), height() - shown.bottom()),
+                     backColour);
 }
 
 }  // namespace rastrel::ui

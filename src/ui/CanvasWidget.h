@@ -17,9 +17,9 @@ public:
     QImageSurface& Surface() { return surface_; }
     const QImageSurface& Surface() const { return surface_; }
 
-    // Gives the picture the widget's size in device pixels. What was drawn
-    // keeps its place relative to the canvas centre (where the origin moves
-    // to), as far as it fits; new area shows the background colour.
+    // Gives the picture the widget's size in device pixels, at most the
+    // screen's size. What was drawn keeps its place relative to the canvas centre (where the origin
+    // moves to), as far as it fits; new area shows the background colour.
     void FitSurfaceToWidget();
 
 protected:

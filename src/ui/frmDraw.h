@@ -18,6 +18,7 @@ class QLabel;
 class QMenu;
 class QPushButton;
 class QRadioButton;
+class QScreen;
 
 namespace rastrel {
 class QImageSurface;
@@ -45,8 +46,14 @@ public:
     ~frmDraw() override;
 
     // Opens the window maximised. Where no window manager maximises it, it
-    // still covers the screen's available area.
+    // still covers the screen's available area. From then on the window
+    // keeps that size: the user cannot resize it, and it fits itself again
+    // when the screen's available area changes.
     void ShowMaximised();
+    // Fixes the window's size to fill `available` (a screen's available
+    // area, frame included) and moves it there. The canvas keeps every
+    // pixel of its picture that still fits, about the canvas centre.
+    void FitToScreen(const QRect& available);
 
     // The window's procedures.
     void SelectLineMode();
@@ -70,9 +77,13 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool event(QEvent* event) override;
 
-private:
+  private:
     void BuildControls();
+    // Follows the screen the window is on, so that it fits again when that
+    // screen's available area changes.
+    void FollowScreen(QScreen* screen);
     void BuildMenus();
     void LayOut();
     void UpdateOptionTabStop();
@@ -91,6 +102,9 @@ private:
     rastrel::CircleDraw circles_;
     QColor chooserColour_{Qt::black};  // the colour last chosen through the chooser
     bool activated_ = false;
+    bool fitted_ = false;  // the size is fixed to the screen's available area
+    QRect fittedTo_;       // that area
+    QMetaObject::Connection screenWatch_;
 
     QWidget* client_ = nullptr;
     QPushButton* cmdRefresh_ = nullptr;
