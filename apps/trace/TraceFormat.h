@@ -2,13 +2,15 @@
 
 #include <string>
 
+#include "inspect/StepTable.h"
 #include "raster/WalkStep.h"
 
 namespace rastrel::trace {
 
 // The table that --steps prints: one row per column of a line or visited
-// point of a circle, in the layout of the classic worked examples.
-enum class Table { DirectLine, BresenhamLine, Circle };
+// point of a circle, in the layout of the classic worked examples. The
+// columns and values are the step table's.
+using Table = inspect::TableKind;
 
 std::string StepsHeader(Table table);
 std::string StepsRow(Table table, const WalkStep& step, int index);

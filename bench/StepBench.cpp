@@ -1,0 +1,198 @@
+// Stepping benchmarks: recording a drawing step by step, and moving one step
+// forward and back through a recording, on the program's canvas (a 1920 x
+// 1080 QImageSurface, origin at its centre, axes drawn). Registered here and
+// run with the drawing benchmarks by the same program.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <string>
+
+#include "canvas/Plotting.h"
+#include "canvas/QImageSurface.h"
+#include "inspect/Recording.h"
+#include "inspect/StepPlayer.h"
+#include "model/DrawingParams.h"
+#include "raster/CircleDraw.h"
+#include "raster/LineDraw.h"
+
+namespace {
+
+using namespace rastrel;
+
+struct StepCase {
+    const char* name;
+    bool line;
+    const char* x0;
+    const char* y0;
+    const char* x1;
+    int y1, radius;
+    const char* algo;
+    int thickness;
+    const char* pen;
+};
+
+// The 32767-column line: (-16383, -8191)-(16383, 8191), slope 0.49997, the
+// steepest such line whose decision value stays within 16 bits (it runs from
+// -32768 to 32764), with the 15-wide square: 32767 steps of 226 pixels.
+constexpr StepCase kLongLine{
+    "line32767_bresenham_rect15", true, "-16383", "-8191", "16383", 8191, 0, choice::kBresenham, 15,
+    choice::kRectangularPen};
+constexpr StepCase kCases[] = {
+    kLongLine,
+    {"line1600_bresenham_rect15", true, "-800", "-300", "800", 300, 0, choice::kBresenham, 15,
+     choice::kRectangularPen},
+    {"line1600_bresenham_thin", true, "-800", "-300", "800", 300, 0, choice::kBresenham, 1,
+     choice::kRectangularPen},
+    {"circle_r300_rect15", false, "0", "0", "", 0, 300, "", 15, choice::kRectangularPen},
+    {"circle_r50_thin", false, "0", "0", "", 0, 50, "", 1, choice::kRectangularPen},
+};
+
+QImageSurface& Canvas() {
+    static QImageSurface canvas(1920, 1080);
+    return canvas;
+}
+
+void Configure(DrawingParams& params, QImageSurface& canvas, const StepCase& c) {
+    canvas.Clear();
+    DrawAxes(canvas);
+    InitDefaults(params);
+    SetOrigin(params, canvas);
+    params.X0 = VariantValue::Text(c.x0);
+    params.Y0 = VariantValue::Text(c.y0);
+    params.X1 = VariantValue::Text(c.x1);
+    params.Y1 = static_cast<std::int16_t>(c.y1);
+    params.Radius = static_cast<std::int16_t>(c.radius);
+    params.LineAlgo = c.algo;
+    params.Thickness = static_cast<std::int16_t>(c.thickness);
+    params.PenPrimitive = c.pen;
+}
+
+inspect::Shape ShapeOf(const StepCase& c) {
+    return c.line ? inspect::Shape::Line : inspect::Shape::Circle;
+}
+
+// The drawing itself, as Draw Line / Draw Circle runs it.
+void Draw(benchmark::State& state, const StepCase& c) {
+    DrawingParams params;
+    Configure(params, Canvas(), c);
+    const PlotTarget target{params, Canvas()};
+    for (auto _ : state) {
+        if (c.line) {
+            LineDraw lines(target, [] {});
+            DrawLine(lines);
+        } else {
+            CircleDraw circles(target);
+            DrawCircle(circles);
+        }
+        benchmark::ClobberMemory();
+    }
+}
+
+// Passes every pixel on to the canvas and does nothing else: the drawing
+// through the general path, which any recorder of each pixel has to take.
+class PassThrough final : public RasterSurface {
+  public:
+    explicit PassThrough(GridSurface& canvas) : canvas_(canvas) {}
+    int Width() const override { return canvas_.Width(); }
+    int Height() const override { return canvas_.Height(); }
+    void SetPixel(float x, float y, Rgb colour) override { canvas_.SetPixel(x, y, colour); }
+    void Line(float x1, float y1, float x2, float y2, Rgb colour) override {
+        canvas_.Line(x1, y1, x2, y2, colour);
+    }
+    void Clear() override { canvas_.Clear(); }
+    void SetBackColour(Rgb colour) override { canvas_.SetBackColour(colour); }
+    Rgb BackColour() const override { return canvas_.BackColour(); }
+    Rgb DrawColour() const override { return canvas_.DrawColour(); }
+    void SetDrawColour(Rgb colour) override { canvas_.SetDrawColour(colour); }
+    void Resize(int width, int height) override { canvas_.Resize(width, height); }
+
+  private:
+    GridSurface& canvas_;
+};
+
+void DrawGeneral(benchmark::State& state, const StepCase& c) {
+    DrawingParams params;
+    Configure(params, Canvas(), c);
+    PassThrough surface(Canvas());
+    const PlotTarget target{params, surface};
+    for (auto _ : state) {
+        if (c.line) {
+            LineDraw lines(target, [] {});
+            DrawLine(lines);
+        } else {
+            CircleDraw circles(target);
+            DrawCircle(circles);
+        }
+        benchmark::ClobberMemory();
+    }
+}
+
+// The same drawing recorded, writes and steps kept.
+void Record(benchmark::State& state, const StepCase& c) {
+    DrawingParams params;
+    Configure(params, Canvas(), c);
+    std::size_t writes = 0;
+    for (auto _ : state) {
+        const inspect::Recording rec = inspect::Record(ShapeOf(c), params, Canvas());
+        writes = rec.writes.size();
+        benchmark::DoNotOptimize(rec.steps.data());
+    }
+    state.counters["writes"] = static_cast<double>(writes);
+}
+
+// One step forward then one back, in the middle of the long line (where its
+// pixels lie on the canvas): the time is for the two.
+void StepForwardAndBack(benchmark::State& state) {
+    DrawingParams params;
+    Configure(params, Canvas(), kLongLine);
+    const inspect::Recording rec = inspect::Record(inspect::Shape::Line, params, Canvas());
+    inspect::StepPlayer player(rec, Canvas());
+    const std::size_t middle = player.Count() / 2;
+    player.GoTo(middle);
+    for (auto _ : state) {
+        player.Next();
+        player.Previous();
+        benchmark::ClobberMemory();
+    }
+    state.counters["steps"] = static_cast<double>(player.Count());
+    state.counters["writes_per_step"] =
+        static_cast<double>(rec.steps[middle].end - rec.steps[middle].begin);
+}
+
+// The first lookup of a pixel's step builds the index; later ones are one load.
+void LookUpStep(benchmark::State& state) {
+    DrawingParams params;
+    Configure(params, Canvas(), kLongLine);
+    const inspect::Recording rec = inspect::Record(inspect::Shape::Line, params, Canvas());
+    const inspect::StepPlayer player(rec, Canvas());
+    benchmark::DoNotOptimize(player.StepAtCanvas(960, 540));
+    int x = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(player.StepAtCanvas(x, 540));
+        x = (x + 1) % 1920;
+    }
+}
+
+const bool kRegistered = [] {
+    for (const StepCase& c : kCases) {
+        const std::string name = c.name;
+        benchmark::RegisterBenchmark(("step/" + name + "/draw").c_str(), [&c](benchmark::State& s) {
+            Draw(s, c);
+        })->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("step/" + name + "/draw_general").c_str(),
+                                     [&c](benchmark::State& s) { DrawGeneral(s, c); })
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("step/" + name + "/record").c_str(),
+                                     [&c](benchmark::State& s) { Record(s, c); })
+            ->Unit(benchmark::kMillisecond);
+    }
+    benchmark::RegisterBenchmark("step/line32767_bresenham_rect15/next_and_previous",
+                                 StepForwardAndBack)
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("step/line32767_bresenham_rect15/lookup", LookUpStep)
+        ->Unit(benchmark::kNanosecond);
+    return true;
+}();
+
+}  // namespace

@@ -1,0 +1,222 @@
+#include "inspect/Recording.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <numbers>
+#include <utility>
+
+#include "canvas/Plotting.h"
+#include "raster/CircleDraw.h"
+
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
+
+namespace rastrel::inspect {
+namespace {
+
+// Passes every operation on to the canvas and logs each pixel write with the
+// colour it replaces. It is not a grid itself, so the drawing takes the
+// general path and every pixel comes through SetPixel.
+class LoggingSurface final : public RasterSurface {
+  public:
+    LoggingSurface(GridSurface& canvas, Recording& rec)
+        : canvas_(canvas),
+          rec_(rec),
+          originPixelX_(static_cast<int>(std::floor(rec.originX))),
+          originPixelY_(static_cast<int>(std::floor(rec.originY))),
+          width_(static_cast<unsigned>(canvas.Width())),
+          height_(static_cast<unsigned>(canvas.Height())) {}
+
+    int Width() const override { return canvas_.Width(); }
+    int Height() const override { return canvas_.Height(); }
+    void SetPixel(float x, float y, Rgb colour) override {
+        // Every canvas coordinate is the origin plus a 16-bit offset, exactly,
+        // so the offset comes back exactly and the pixel is the origin's plus it.
+        PixelWrite w;
+        w.x = static_cast<std::int16_t>(x - rec_.originX);
+        w.y = static_cast<std::int16_t>(rec_.originY - y);
+        w.canvasX = originPixelX_ + w.x;
+        w.canvasY = originPixelY_ - w.y;
+        if (static_cast<unsigned>(w.canvasX) < width_ && static_cast<unsigned>(w.canvasY) < height_)
+            w.before = canvas_.PixelAt(w.canvasX, w.canvasY);
+        rec_.writes.push_back(w);
+        canvas_.SetPixel(x, y, colour);
+    }
+    void Line(float x1, float y1, float x2, float y2, Rgb colour) override {
+        canvas_.Line(x1, y1, x2, y2, colour);
+    }
+    void Clear() override { canvas_.Clear(); }
+    void SetBackColour(Rgb colour) override { canvas_.SetBackColour(colour); }
+    Rgb BackColour() const override { return canvas_.BackColour(); }
+    Rgb DrawColour() const override { return canvas_.DrawColour(); }
+    void SetDrawColour(Rgb colour) override { canvas_.SetDrawColour(colour); }
+    void Resize(int width, int height) override { canvas_.Resize(width, height); }
+
+  private:
+    GridSurface& canvas_;
+    Recording& rec_;
+    int originPixelX_, originPixelY_;  // the pixel that holds the origin
+    unsigned width_, height_;
+};
+
+template <class F>
+std::optional<double> Read(F f) {
+    try {
+        return f();
+    } catch (const ComputationError&) {
+        return std::nullopt;
+    }
+}
+
+ExactShape ReadExact(Shape shape, const DrawingParams& p) {
+    ExactShape e;
+    e.shape = shape;
+    const auto x0 = Read([&] { return ToFloat64(p.X0); });
+    const auto y0 = Read([&] { return ToFloat64(p.Y0); });
+    const auto x1 = shape == Shape::Line ? Read([&] { return ToFloat64(p.X1); }) : 0.0;
+    if (!x0 || !y0 || !x1) return e;
+    e.known = true;
+    e.x0 = *x0;
+    e.y0 = *y0;
+    if (shape == Shape::Line) {
+        e.x1 = *x1;
+        e.y1 = p.Y1;
+    } else {
+        e.radius = p.Radius;
+    }
+    return e;
+}
+
+// How many pixels the drawing will ask for, from its parameters, so that the
+// log is allocated once; 0 when a value cannot be read.
+std::size_t ExpectedWrites(Shape shape, const DrawingParams& p) {
+    const int t = p.Thickness;
+    std::size_t perPoint = 1;
+    if (t > 1 && p.PenPrimitive == choice::kRectangularPen) {
+        const std::size_t side = static_cast<std::size_t>(t % 2 == 0 ? t + 1 : t);
+        perPoint += side * side;
+    } else if (t > 1 && p.PenPrimitive == choice::kPixelReplication) {
+        perPoint += static_cast<std::size_t>(t - 1);
+    }
+    double points = 0;
+    if (shape == Shape::Circle) {
+        points = 8 * (std::abs(p.Radius) / std::numbers::sqrt2 + 2);
+    } else {
+        const auto columns = Read([&] { return ToFloat64(p.X1) - ToFloat64(p.X0); });
+        if (!columns || !(*columns >= 0)) return perPoint;
+        points = std::floor(*columns) + 1;
+    }
+    constexpr double kMost = 1 << 25;  // beyond this the log grows as it goes
+    return static_cast<std::size_t>(std::min(points * static_cast<double>(perPoint), kMost));
+}
+
+// Room for the expected writes and steps. A log of many megabytes asks for
+// huge pages, which the kernel then maps 2 MB at a time instead of 4 kB: for
+// the longest thick lines that halves the cost of recording.
+void ReserveLog(Recording& rec, std::size_t writes) {
+    rec.writes.reserve(writes);
+    rec.steps.reserve(std::min<std::size_t>(writes, 1 << 17));
+#ifdef __linux__
+    constexpr std::uintptr_t kHuge = std::uintptr_t{1} << 21;
+    const auto from = reinterpret_cast<std::uintptr_t>(rec.writes.data());
+    const std::uintptr_t to = from + rec.writes.capacity() * sizeof(PixelWrite);
+    const std::uintptr_t first = (from + kHuge - 1) & ~(kHuge - 1), last = to & ~(kHuge - 1);
+    if (last > first) madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+#endif
+}
+
+float OriginOf(const VariantValue& origin) {
+    return static_cast<float>(
+        Read([&] { return static_cast<double>(ToFloat32(origin)); }).value_or(0.0));
+}
+
+}  // namespace
+
+TableKind TableFor(Shape shape, const std::string& lineAlgo) {
+    if (shape == Shape::Circle) return TableKind::Circle;
+    return lineAlgo == choice::kBresenham ? TableKind::BresenhamLine : TableKind::DirectLine;
+}
+
+std::span<const PixelWrite> Recording::WritesOf(std::size_t step) const {
+    const Step& s = steps.at(step);
+    return std::span(writes).subspan(s.begin, s.end - s.begin);
+}
+
+std::span<const PixelWrite> Recording::OwnWritesOf(std::size_t step) const {
+    const Step& s = steps.at(step);
+    return std::span(writes).subspan(s.begin, s.own - s.begin);
+}
+
+std::vector<Px> Recording::Plotted() const {
+    std::vector<Px> points;
+    points.reserve(writes.size());
+    for (const PixelWrite& w : writes) points.push_back({w.x, w.y});
+    return points;
+}
+
+Recording Record(Shape shape, DrawingParams& params, GridSurface& canvas,
+                 LineDraw::SlopeWarning warning) {
+    Recording rec;
+    rec.shape = shape;
+    rec.table = TableFor(shape, params.LineAlgo);
+    if (shape == Shape::Line) rec.algorithm = params.LineAlgo;
+    rec.pen = params.PenPrimitive;
+    rec.thicknessBefore = params.Thickness;
+    rec.colour = canvas.DrawColour();
+    rec.canvasWidth = canvas.Width();
+    rec.canvasHeight = canvas.Height();
+    rec.originX = OriginOf(params.OriginX);
+    rec.originY = OriginOf(params.OriginY);
+    rec.exact = ReadExact(shape, params);
+
+    ReserveLog(rec, ExpectedWrites(shape, params));
+    LoggingSurface logging(canvas, rec);
+    const PlotTarget target{params, logging};
+    const std::size_t ownPoints = shape == Shape::Line ? 1 : 8;
+    const StepObserver observer = [&](const WalkStep& s) {
+        Step step;
+        step.walk = s;
+        step.begin = rec.steps.empty() ? 0 : rec.steps.back().end;
+        step.end = rec.writes.size();
+        step.own = std::min(step.begin + ownPoints, step.end);
+        rec.steps.push_back(step);
+    };
+    std::optional<LineDraw> lines;
+    std::optional<CircleDraw> circles;
+    if (shape == Shape::Line) {
+        lines.emplace(target, std::move(warning));
+        lines->onStep = observer;
+    } else {
+        circles.emplace(target);
+        circles->onStep = observer;
+    }
+    try {
+        if (lines) {
+            DrawLine(*lines);
+        } else {
+            DrawCircle(*circles);
+        }
+    } catch (const ComputationError& e) {
+        rec.failure = Failure{e.what(), e.Kind()};
+        Step step;
+        step.failed = true;
+        // Where the walk stood when it stopped.
+        step.walk.x = Read([&] {
+                          return lines ? ToFloat64(lines->State().LineX)
+                                       : ToFloat64(circles->State().CircleX);
+                      }).value_or(0.0);
+        step.begin = rec.steps.empty() ? 0 : rec.steps.back().end;
+        step.end = rec.writes.size();
+        step.own = std::min(step.begin + ownPoints, step.end);
+        rec.steps.push_back(step);
+    }
+    // Anything written after the last step (nothing, as the rasterisers
+    // report a step after its pixels) still belongs to the last step.
+    if (!rec.steps.empty()) rec.steps.back().end = rec.writes.size();
+    rec.thicknessAfter = params.Thickness;
+    return rec;
+}
+
+}  // namespace rastrel::inspect

@@ -1,0 +1,213 @@
+#include "inspect/StepTable.h"
+
+#include <cstdio>
+#include <stdexcept>
+
+#include "model/Number.h"
+
+namespace rastrel::inspect {
+namespace {
+
+std::string Point(int x, int y) {
+    std::string s = "(";  // built by appending: GCC 12 warns wrongly about "(" + std::string
+    s += std::to_string(x);
+    s += ", ";
+    s += std::to_string(y);
+    return s += ')';
+}
+
+// The trace's field positions that carry a column in the table.
+std::vector<std::size_t> UsedFields(TableKind table) {
+    if (table == TableKind::DirectLine) return {0, 1, 4};
+    return {0, 1, 2, 3, 4};
+}
+
+std::string Field(const std::string& s) {
+    for (const char c : s)
+        if (c == ',' || c == '"' || c == '\r' || c == '\n') {
+            std::string quoted = "\"";
+            for (const char q : s) {
+                if (q == '"') quoted += '"';
+                quoted += q;
+            }
+            return quoted + '"';
+        }
+    return s;
+}
+
+}  // namespace
+
+TraceFields TraceHeaderFields(TableKind table) {
+    switch (table) {
+        case TableKind::DirectLine:
+            return {"x", "exact y", "", "", "point"};
+        case TableKind::BresenhamLine:
+            return {"x", "p tested", "branch", "p after", "point"};
+        case TableKind::Circle:
+            return {"step", "p tested", "branch", "p after", "(x, y) plotted"};
+    }
+    return {};
+}
+
+TraceFields TraceRowFields(TableKind table, const WalkStep& s, std::size_t index) {
+    const std::string point = Point(s.px, s.py);
+    const std::string branch = s.start || !s.branch ? "" : s.branch;
+    switch (table) {
+        case TableKind::DirectLine:
+            return {FormatDouble(s.x), FormatDouble(s.exactY), "", "", point};
+        case TableKind::BresenhamLine:
+            return {FormatDouble(s.x), s.start ? "" : FormatDouble(s.tested), branch,
+                    FormatDouble(s.after), point};
+        case TableKind::Circle:
+            return {s.start ? "start" : std::to_string(index),
+                    s.start ? "" : FormatDouble(s.tested), branch, FormatDouble(s.after), point};
+    }
+    return {};
+}
+
+std::string TraceLine(const TraceFields& f) {
+    char buf[160];
+    std::snprintf(buf, sizeof buf, "%6s | %10s | %-6s | %10s | %s", f[0].c_str(), f[1].c_str(),
+                  f[2].c_str(), f[3].c_str(), f[4].c_str());
+    return buf;
+}
+
+std::vector<std::string> StepColumns(TableKind table) {
+    const TraceFields header = TraceHeaderFields(table);
+    std::vector<std::string> columns;
+    for (const std::size_t i : UsedFields(table)) columns.push_back(header[i]);
+    columns.emplace_back(kPixelsColumn);
+    return columns;
+}
+
+std::vector<std::string> StepCells(const Recording& rec, std::size_t step) {
+    const Step& s = rec.steps.at(step);
+    std::vector<std::string> cells;
+    const TraceFields row = TraceRowFields(rec.table, s.walk, step);
+    for (const std::size_t i : UsedFields(rec.table))
+        cells.push_back(s.failed ? std::string() : row[i]);
+    cells.push_back(PixelsText(rec, step));
+    return cells;
+}
+
+std::string PixelsText(const Recording& rec, std::size_t step) {
+    std::string text;
+    for (const PixelWrite& w : rec.OwnWritesOf(step)) {
+        if (!text.empty()) text += ' ';
+        text += Point(w.x, w.y);
+    }
+    const Step& s = rec.steps.at(step);
+    if (s.end > s.own) {
+        text += ", + ";
+        text += std::to_string(s.end - s.own);
+        text += " pen pixels";
+    }
+    return text;
+}
+
+std::string StepDescription(const Recording& rec, std::size_t step) {
+    const Step& s = rec.steps.at(step);
+    std::string text = "step " + std::to_string(step) + ": ";
+    if (s.failed) return text + "stopped: " + (rec.failure ? rec.failure->message : std::string());
+    const WalkStep& w = s.walk;
+    if (w.start) {
+        text += "start";
+    } else if (rec.table == TableKind::DirectLine) {
+        text += "exact y = " + FormatDouble(w.exactY) + ", rounded to " + std::to_string(w.py);
+    } else if (w.hasDecision) {
+        const bool stay = w.tested < 0;
+        const char* other = rec.table == TableKind::Circle ? "SE" : "NE";
+        text += "p = " + FormatDouble(w.tested) + ", chose " + (stay ? "E" : other);
+    }
+    const std::string pixels = PixelsText(rec, step);
+    return text + (pixels.empty() ? "" : ", plotted " + pixels);
+}
+
+std::vector<std::vector<std::string>> TraceTable(TableKind table,
+                                                 const std::vector<WalkStep>& steps) {
+    std::vector<std::vector<std::string>> rows;
+    const TraceFields header = TraceHeaderFields(table);
+    const std::vector<std::size_t> used = UsedFields(table);
+    auto& head = rows.emplace_back();
+    for (const std::size_t i : used) head.push_back(header[i]);
+    for (std::size_t k = 0; k < steps.size(); ++k) {
+        const TraceFields f = TraceRowFields(table, steps[k], k);
+        auto& row = rows.emplace_back();
+        for (const std::size_t i : used) row.push_back(f[i]);
+    }
+    return rows;
+}
+
+std::vector<std::vector<std::string>> TraceTable(const Recording& rec) {
+    std::vector<WalkStep> steps;
+    for (const Step& s : rec.steps)
+        if (!s.failed) steps.push_back(s.walk);
+    return TraceTable(rec.table, steps);
+}
+
+void WriteCsv(std::ostream& out, const std::vector<std::vector<std::string>>& rows) {
+    for (const auto& row : rows) {
+        for (std::size_t i = 0; i < row.size(); ++i) out << (i ? "," : "") << Field(row[i]);
+        out << "\r\n";
+    }
+}
+
+void WriteStepsCsv(std::ostream& out, const Recording& rec) { WriteCsv(out, TraceTable(rec)); }
+
+std::vector<std::vector<std::string>> ReadCsv(std::istream& in) {
+    std::vector<std::vector<std::string>> rows;
+    std::vector<std::string> row;
+    std::string field;
+    bool quoted = false, inRow = false;
+    int line = 1, quoteLine = 0;
+    const auto endField = [&] {
+        row.push_back(std::move(field));
+        field.clear();
+    };
+    for (int c; (c = in.get()) != std::char_traits<char>::eof();) {
+        const char ch = static_cast<char>(c);
+        if (quoted) {
+            if (ch == '"') {
+                if (in.peek() == '"') {
+                    in.get();
+                    field += '"';
+                } else {
+                    quoted = false;
+                }
+            } else {
+                if (ch == '\n') ++line;
+                field += ch;
+            }
+            continue;
+        }
+        inRow = true;
+        if (ch == '"') {
+            if (!field.empty())
+                throw std::runtime_error("CSV line " + std::to_string(line) + ": stray quote");
+            quoted = true;
+            quoteLine = line;
+        } else if (ch == ',') {
+            endField();
+        } else if (ch == '\r' && in.peek() == '\n') {
+            continue;
+        } else if (ch == '\n') {
+            endField();
+            rows.push_back(std::move(row));
+            row.clear();
+            inRow = false;
+            ++line;
+        } else {
+            field += ch;
+        }
+    }
+    if (quoted)
+        throw std::runtime_error("CSV line " + std::to_string(quoteLine) +
+                                 ": unterminated quoted field");
+    if (inRow) {
+        endField();
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+}  // namespace rastrel::inspect
