@@ -9,6 +9,9 @@ RASTREL_BUILD_PACKAGES=(
   fonts-dejavu-core
   locales  # the definitions the locale test builds a decimal-comma locale from
 )
+# To build and run the fuzz targets (tools/fuzz): clang and its runtime
+# libraries, libFuzzer among them.
+RASTREL_FUZZ_PACKAGES=(clang libclang-rt-dev)
 # To run the program on a virtual screen when there is no display.
 RASTREL_SCREEN_PACKAGES=(xvfb xauth openbox x11-utils xdotool imagemagick)
 
