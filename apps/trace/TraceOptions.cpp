@@ -148,7 +148,7 @@ TraceRequest TraceOptions::Read(const QStringList& arguments) {
         const QStringList unknown = parser_.unknownOptionNames();
         if (!unknown.isEmpty())
             throw UsageError{"unknown option " + Quoted(unknown.first().toStdString())};
-        throw UsageError{ShortenForMessage(parser_.errorText().toStdString())};
+        throw UsageError{parser_.errorText().toStdString()};  // names only known options
     }
     TraceRequest r;
     if (parser_.isSet("help") || parser_.isSet("help-all")) {

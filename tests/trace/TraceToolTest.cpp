@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <charconv>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -45,11 +46,15 @@ int TraceStreamed(const QStringList& args, const std::function<void(std::string_
     QProcess process;
     process.setReadChannel(QProcess::StandardOutput);
     process.start(RASTREL_TRACE_PATH, args);
+    QByteArray pending;  // a line not yet ended
     const auto drain = [&] {
-        while (process.canReadLine()) {
-            const QByteArray line = process.readLine();
-            take(std::string_view(line.constData(), static_cast<std::size_t>(line.size()) - 1));
-        }
+        pending += process.readAllStandardOutput();
+        const std::string_view all(pending.constData(), static_cast<std::size_t>(pending.size()));
+        std::size_t from = 0;
+        for (std::size_t end; (end = all.find('\n', from)) != std::string_view::npos;
+             from = end + 1)
+            take(all.substr(from, end - from));
+        pending.remove(0, static_cast<qsizetype>(from));
     };
     while (process.state() != QProcess::NotRunning) {
         process.waitForReadyRead(1000);
@@ -321,23 +326,30 @@ TEST(TraceTool, PrintsPixelsAsTheyAreDrawnWithoutCollectingThem) {
     bool own = true, ended = false;
     long lines = 0, wrong = 0;
     std::string firstWrong;
+    char buffer[32];
+    const auto pixel = [&](int x, int y) {
+        char* end = std::to_chars(buffer, buffer + 12, x).ptr;
+        *end++ = ' ';
+        end = std::to_chars(end, end + 12, y).ptr;
+        return std::string_view(buffer, static_cast<std::size_t>(end - buffer));
+    };
     const auto expect = [&](std::string_view got) {
         ++lines;
-        std::string want;
+        std::string_view want;
         if (column > kTo) {
             want = ended ? "(nothing more)" : "thickness 15";
             ended = true;
         } else if (own) {
-            want = std::to_string(column) + " 0";
+            want = pixel(column, 0);
             own = false, i = column - kHalf, j = -kHalf;
         } else {
-            want = std::to_string(i) + " " + std::to_string(j);
+            want = pixel(i, j);
             if (++j > kHalf) j = -kHalf, ++i;
             if (i > column + kHalf) own = true, ++column;
         }
         if (got != want && wrong++ == 0)
             firstWrong = "line " + std::to_string(lines) + ": '" + std::string(got) + "', not '" +
-                         want + "'";
+                         std::string(want) + "'";
     };
     const int status = TraceStreamed({"line", "--x0=-32760", "--x1=32760", "--y1=0",
                                       "--thickness=15", "--pen=rectangular", "--algo=simple"},
