@@ -11,6 +11,9 @@ RASTREL_BUILD_PACKAGES=(
   librsvg2-bin  # renders the icon's bitmap sizes
   desktop-file-utils man-db  # the installed-tree test checks the menu entry and the manual page
 )
+# To build and run the fuzz targets (tools/fuzz): clang and its runtime
+# libraries, libFuzzer among them.
+RASTREL_FUZZ_PACKAGES=(clang libclang-rt-dev)
 # To run the program on a virtual screen when there is no display.
 RASTREL_SCREEN_PACKAGES=(xvfb xauth openbox x11-utils xdotool imagemagick python3-xlib)
 # To build the Debian package: CPack finds the programs' library packages with
