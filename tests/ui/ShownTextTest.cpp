@@ -27,7 +27,7 @@ TEST(ShownValue, ShortensPastFortyCharactersAndEscapesControlCharacters) {
         {"a\tb\nc\rd", "a\\tb\\nc\\rd"},
         {"\x1b[31m5", "\\x1b[31m5"},
         {QString(QChar(0)) + QChar(0x1f) + QChar(0x7f) + QChar(0x85) + QChar(0x9f) + QChar(0xa0),
-         "\\x00\\x1f\\x7f\\x85\\x9f" + QString(QChar(0xa0))},
+         "\\x00\\x1f\\x7f\\u0085\\u009f" + QString(QChar(0xa0))},
         {"C:\\n <b>", "C:\\n <b>"},  // a typed backslash and tags stay as they are
         {Repeat(emoji, 40), Repeat(emoji, 40)},
         {Repeat(emoji, 41), Repeat(emoji, 32) + "... (41 characters)"},
