@@ -89,6 +89,45 @@ void Draw(benchmark::State& state, const StepCase& c) {
     }
 }
 
+// Passes every pixel on to the canvas and does nothing else: the drawing
+// through the general path, which any recorder of each pixel has to take.
+class PassThrough final : public RasterSurface {
+  public:
+    explicit PassThrough(GridSurface& canvas) : canvas_(canvas) {}
+    int Width() const override { return canvas_.Width(); }
+    int Height() const override { return canvas_.Height(); }
+    void SetPixel(float x, float y, Rgb colour) override { canvas_.SetPixel(x, y, colour); }
+    void Line(float x1, float y1, float x2, float y2, Rgb colour) override {
+        canvas_.Line(x1, y1, x2, y2, colour);
+    }
+    void Clear() override { canvas_.Clear(); }
+    void SetBackColour(Rgb colour) override { canvas_.SetBackColour(colour); }
+    Rgb BackColour() const override { return canvas_.BackColour(); }
+    Rgb DrawColour() const override { return canvas_.DrawColour(); }
+    void SetDrawColour(Rgb colour) override { canvas_.SetDrawColour(colour); }
+    void Resize(int width, int height) override { canvas_.Resize(width, height); }
+
+  private:
+    GridSurface& canvas_;
+};
+
+void DrawGeneral(benchmark::State& state, const StepCase& c) {
+    DrawingParams params;
+    Configure(params, Canvas(), c);
+    PassThrough surface(Canvas());
+    const PlotTarget target{params, surface};
+    for (auto _ : state) {
+        if (c.line) {
+            LineDraw lines(target, [] {});
+            DrawLine(lines);
+        } else {
+            CircleDraw circles(target);
+            DrawCircle(circles);
+        }
+        benchmark::ClobberMemory();
+    }
+}
+
 // The same drawing recorded, writes and steps kept.
 void Record(benchmark::State& state, const StepCase& c) {
     DrawingParams params;
@@ -141,6 +180,9 @@ const bool kRegistered = [] {
         benchmark::RegisterBenchmark(("step/" + name + "/draw").c_str(), [&c](benchmark::State& s) {
             Draw(s, c);
         })->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("step/" + name + "/draw_general").c_str(),
+                                     [&c](benchmark::State& s) { DrawGeneral(s, c); })
+            ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("step/" + name + "/record").c_str(),
                                      [&c](benchmark::State& s) { Record(s, c); })
             ->Unit(benchmark::kMillisecond);

@@ -8,9 +8,17 @@ RASTREL_BUILD_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
   locales  # the definitions the locale test builds a decimal-comma locale from
+  librsvg2-bin  # renders the icon's bitmap sizes
+  desktop-file-utils man-db  # the installed-tree test checks the menu entry and the manual page
 )
+# To build and run the fuzz targets (tools/fuzz): clang and its runtime
+# libraries, libFuzzer among them.
+RASTREL_FUZZ_PACKAGES=(clang libclang-rt-dev)
 # To run the program on a virtual screen when there is no display.
-RASTREL_SCREEN_PACKAGES=(xvfb xauth openbox x11-utils xdotool imagemagick)
+RASTREL_SCREEN_PACKAGES=(xvfb xauth openbox x11-utils xdotool imagemagick python3-xlib)
+# To build the Debian package: CPack finds the programs' library packages with
+# dpkg-shlibdeps and tells programs from other files with file.
+RASTREL_PACKAGE_PACKAGES=(dpkg-dev file)
 
 # rastrel_install_missing <package>...
 rastrel_install_missing() {

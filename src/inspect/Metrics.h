@@ -59,6 +59,7 @@ struct Metrics {
 
 // Measures every drawing against the others (onlyHere counts against all of them).
 std::vector<Metrics> Compare(const std::vector<MeasuredDrawing>& drawings);
+// One drawing alone: onlyHere is then every distinct pixel.
 Metrics Measure(const MeasuredDrawing& drawing);
 
 }  // namespace rastrel::inspect

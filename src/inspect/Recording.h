@@ -102,6 +102,7 @@ struct Recording {
 // it plotted before the failure stays on the canvas) and sets failure.
 // The origin and parameters are read from params as the drawing reads them;
 // Thickness may be raised by the rectangular pen, as in a normal drawing.
+// A line whose algorithm caption matches none draws nothing and has no steps.
 Recording Record(Shape shape, DrawingParams& params, GridSurface& canvas,
                  LineDraw::SlopeWarning warning = {});
 inline Recording RecordLine(DrawingParams& params, GridSurface& canvas,

@@ -123,19 +123,26 @@ std::string StepDescription(const Recording& rec, std::size_t step) {
     return text + (pixels.empty() ? "" : ", plotted " + pixels);
 }
 
-std::vector<std::vector<std::string>> TraceTable(const Recording& rec) {
+std::vector<std::vector<std::string>> TraceTable(TableKind table,
+                                                 const std::vector<WalkStep>& steps) {
     std::vector<std::vector<std::string>> rows;
-    const TraceFields header = TraceHeaderFields(rec.table);
-    const std::vector<std::size_t> used = UsedFields(rec.table);
+    const TraceFields header = TraceHeaderFields(table);
+    const std::vector<std::size_t> used = UsedFields(table);
     auto& head = rows.emplace_back();
     for (const std::size_t i : used) head.push_back(header[i]);
-    for (std::size_t k = 0; k < rec.steps.size(); ++k) {
-        if (rec.steps[k].failed) continue;
-        const TraceFields f = TraceRowFields(rec.table, rec.steps[k].walk, k);
+    for (std::size_t k = 0; k < steps.size(); ++k) {
+        const TraceFields f = TraceRowFields(table, steps[k], k);
         auto& row = rows.emplace_back();
         for (const std::size_t i : used) row.push_back(f[i]);
     }
     return rows;
+}
+
+std::vector<std::vector<std::string>> TraceTable(const Recording& rec) {
+    std::vector<WalkStep> steps;
+    for (const Step& s : rec.steps)
+        if (!s.failed) steps.push_back(s.walk);
+    return TraceTable(rec.table, steps);
 }
 
 void WriteCsv(std::ostream& out, const std::vector<std::vector<std::string>>& rows) {

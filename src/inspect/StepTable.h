@@ -43,6 +43,9 @@ std::string StepDescription(const Recording& recording, std::size_t step);
 // completed step (the rows the trace prints), fields with a comma, a double
 // quote, CR or LF quoted and their quotes doubled, CRLF after every row.
 std::vector<std::vector<std::string>> TraceTable(const Recording& recording);
+// The same from the steps as a rasteriser reported them (step k at index k).
+std::vector<std::vector<std::string>> TraceTable(TableKind table,
+                                                 const std::vector<WalkStep>& steps);
 void WriteCsv(std::ostream& out, const std::vector<std::vector<std::string>>& rows);
 void WriteStepsCsv(std::ostream& out, const Recording& recording);
 // Reads RFC 4180 text back into rows; accepts CRLF or LF row ends. Throws

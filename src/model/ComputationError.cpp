@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "model/ShownText.h"
+
 namespace rastrel {
 
 ComputationError::ComputationError(FailureKind kind, std::string value)
@@ -38,17 +40,20 @@ ComputationError& ComputationError::WithLocation(std::string location) {
 }
 
 void ComputationError::Compose() {
+    // The value may be anything the user typed: a long one is shortened and
+    // control characters are escaped, so that the message stays readable.
+    const std::string value = ShortenForMessage(value_);
     std::string who = subject_.empty() ? std::string() : subject_ + " ";
     switch (kind_) {
         case FailureKind::NotANumber:
-            message_ = who + "'" + value_ + "' is not a number";
+            message_ = who + "'" + value + "' is not a number";
             break;
         case FailureKind::Overflow:
-            message_ = subject_.empty() ? value_ + " left the 16-bit range"
-                                        : subject_ + " = " + value_ + " left the 16-bit range";
+            message_ = subject_.empty() ? value + " left the 16-bit range"
+                                        : subject_ + " = " + value + " left the 16-bit range";
             break;
         case FailureKind::DivisionByZero:
-            message_ = (subject_.empty() ? std::string() : subject_ + ": ") + value_ +
+            message_ = (subject_.empty() ? std::string() : subject_ + ": ") + value +
                        " / 0 is a division by zero";
             break;
     }

@@ -24,6 +24,8 @@ public:
     static ComputationError DivisionByZero(std::string dividend);
 
     FailureKind Kind() const noexcept { return kind_; }
+    // The offending value, whole; the message shows it shortened and with
+    // control characters escaped (ShortenForMessage).
     const std::string& Value() const noexcept { return value_; }
     const std::string& Subject() const noexcept { return subject_; }
     const std::string& Location() const noexcept { return location_; }

@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QScrollBar>
 #include <QWheelEvent>
 #include <algorithm>
@@ -41,6 +42,8 @@ ViewMapping CanvasView::Mapping() const {
 }
 
 void CanvasView::SetPictureSize(QSize size) {
+    // Never larger than the screen, whatever size the view is given.
+    if (const QScreen* s = screen()) size = size.boundedTo(s->geometry().size() * Ratio());
     if (size.width() == surface_.Width() && size.height() == surface_.Height()) return;
     const QImage before = surface_.Snapshot();
     surface_.Resize(size.width(), size.height());
@@ -176,8 +179,10 @@ void CanvasView::UpdatePicturePixels(const QRect& pixels) {
 
 void CanvasView::PaintPicture(QPainter& painter, const ViewMapping& m, const QRect& exposed) {
     const QImage& image = surface_.Image();
-    const QColor outside = viewport()->palette().color(QPalette::Window);
     if (m.factor == 1) {
+        // Room beyond a picture held to the screen's size shows the background.
+        const Rgb back = surface_.BackColour();
+        const QColor outside(back.r, back.g, back.b);
         // One picture pixel per device pixel: the picture as it is.
         const QRect pixels = PixelsIn(m, exposed, image.size());
         QRegion rest(exposed);
@@ -189,6 +194,7 @@ void CanvasView::PaintPicture(QPainter& painter, const ViewMapping& m, const QRe
         for (const QRect& r : rest) painter.fillRect(r, outside);
         return;
     }
+    const QColor outside = viewport()->palette().color(QPalette::Window);
     RenderMagnified(image, m, exposed, showGrid_ && m.factor >= kGridFromFactor,
                     showGrid_ && m.factor >= kDotsFromFactor, outside.rgb(), frame_);
     painter.drawImage(exposed.topLeft(), frame_);

@@ -30,7 +30,8 @@ class CanvasView : public QAbstractScrollArea {
     QImageSurface& Surface() { return surface_; }
     const QImageSurface& Surface() const { return surface_; }
 
-    // New picture size in pixels. What was drawn keeps its place relative to
+    // New picture size in pixels, at most the screen's size in device
+    // pixels. What was drawn keeps its place relative to
     // the canvas centre (where the origin moves to), as far as it fits; new
     // area shows the background colour.
     void SetPictureSize(QSize size);

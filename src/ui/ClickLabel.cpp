@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QMouseEvent>
 
+#include "ui/ShownText.h"
+
 namespace rastrel::ui {
 
 namespace {
@@ -10,9 +12,12 @@ constexpr double kSmallestPointSize = 5.0;
 constexpr double kPointSizeStep = 0.5;
 }  // namespace
 
-void ClickLabel::SetValue(const QString& text) {
+void ClickLabel::SetValue(const QString& text) { SetValue(text, ShownValue(text)); }
+
+void ClickLabel::SetValue(const QString& text, const QString& tooltip) {
+    setTextFormat(Qt::PlainText);
     setText(text);
-    setToolTip(text);
+    setToolTip(PlainToolTip(tooltip));
     QFont f = parentWidget() ? parentWidget()->font() : QApplication::font();
     const QRect room = contentsRect();
     const int flags = (wordWrap() ? Qt::TextWordWrap : Qt::TextSingleLine) | int(alignment());

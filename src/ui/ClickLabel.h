@@ -12,9 +12,12 @@ class ClickLabel : public QLabel {
 public:
     using QLabel::QLabel;
 
-    // Shows a value. A value too long for the label at the window's font is
-    // shown in a smaller font (down to a floor), so that it can still be read
-    // whole; the tooltip always holds the whole value.
+    // Shows a value as plain text, exactly as typed. A value too long for the
+    // label at the window's font is shown in a smaller font (down to a
+    // floor), so that it can still be read whole. The tooltip shows
+    // `tooltip` literally; the one-argument form shows the value there as
+    // messages show values (shortened and escaped).
+    void SetValue(const QString& text, const QString& tooltip);
     void SetValue(const QString& text);
 
 signals:

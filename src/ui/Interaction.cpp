@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QIcon>
 #include <QMessageBox>
+#include <QPushButton>
 
 #include "raster/LineDraw.h"
 
@@ -12,14 +14,27 @@ QString SlopeWarningText() {
     return QString::fromUtf8(kSlopeWarningFirst) + '\n' + QString::fromUtf8(kSlopeWarningSecond);
 }
 
-void DialogInteraction::WarnSlope(QWidget* parent) {
+namespace {
+
+// A message box titled with the application's name, its text shown as plain
+// text, with one OK button that has no icon (some styles give the standard
+// buttons one).
+void ShowBox(QWidget* parent, const char* name, QMessageBox::Icon icon, const QString& text) {
     QMessageBox box(parent);
-    box.setObjectName("slopeWarning");
+    box.setObjectName(name);
     box.setWindowTitle(QApplication::applicationName());
-    box.setIcon(QMessageBox::NoIcon);
-    box.setText(SlopeWarningText());
+    box.setIcon(icon);
+    box.setTextFormat(Qt::PlainText);
+    box.setText(text);
     box.setStandardButtons(QMessageBox::Ok);
+    box.button(QMessageBox::Ok)->setIcon(QIcon());
     box.exec();
+}
+
+}  // namespace
+
+void DialogInteraction::WarnSlope(QWidget* parent) {
+    ShowBox(parent, "slopeWarning", QMessageBox::NoIcon, SlopeWarningText());
 }
 
 std::optional<QColor> DialogInteraction::ChooseColour(QWidget* parent, const QColor& initial) {
@@ -34,13 +49,7 @@ std::optional<QColor> DialogInteraction::ChooseColour(QWidget* parent, const QCo
 }
 
 void DialogInteraction::ShowFailure(QWidget* parent, const QString& message) {
-    QMessageBox box(parent);
-    box.setObjectName("drawingFailure");
-    box.setWindowTitle(QApplication::applicationName());
-    box.setIcon(QMessageBox::Warning);
-    box.setText(message);
-    box.setStandardButtons(QMessageBox::Ok);
-    box.exec();
+    ShowBox(parent, "drawingFailure", QMessageBox::Warning, message);
 }
 
 }  // namespace rastrel::ui

@@ -21,9 +21,11 @@
 #include "ui/ColourSwatch.h"
 #include "ui/DrawingExtent.h"
 #include "ui/ExactShape.h"
+#include "ui/FailureText.h"
 #include "ui/LineDecoration.h"
 #include "ui/MainWindowLayout.h"
 #include "ui/MenuTable.h"
+#include "ui/ShownText.h"
 #include "ui/StepThrough.h"
 #include "ui/Units.h"
 #include "ui/ViewMenu.h"
@@ -40,14 +42,13 @@ constexpr const char* kCircleAlgorithm = "Eight - Way Symmetry";
 
 QString Text(const rastrel::VariantValue& v) { return QString::fromStdString(rastrel::ToText(v)); }
 
-// "(" + ToText(x) + "," + ToText(y) + ")"
-QString PointText(const rastrel::VariantValue& x, const rastrel::VariantValue& y) {
-    return "(" + Text(x) + "," + Text(y) + ")";
-}
+// "(" + x + "," + y + ")"
+QString Pair(const QString& x, const QString& y) { return "(" + x + "," + y + ")"; }
 
-// The end point: X1 as text, Y1 in decimal.
-QString EndPointText(const rastrel::VariantValue& x, std::int16_t y) {
-    return "(" + Text(x) + "," + QString::number(y) + ")";
+// A point's label: "(" + ToText(x) + "," + ToText(y) + ")", with each value
+// shown shortened and escaped in the tooltip.
+void ShowPoint(ClickLabel* label, const QString& x, const QString& y) {
+    label->SetValue(Pair(x, y), Pair(rastrel::ui::ShownValue(x), rastrel::ui::ShownValue(y)));
 }
 
 // Gives the widget a solid background of the colour.
@@ -281,11 +282,6 @@ void frmDraw::BuildMenus() {
 
 const rastrel::QImageSurface& frmDraw::Canvas() const { return picArea_->Surface(); }
 
-void frmDraw::ShowMaximised() {
-    if (const QScreen* s = screen()) setGeometry(s->availableGeometry());
-    showMaximized();
-}
-
 void frmDraw::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (activated_) return;
@@ -391,14 +387,14 @@ void frmDraw::SelectCircleMode() {
 }
 
 void frmDraw::ShowLineValues() {
-    lblX0Y0_->SetValue(PointText(params_.X0, params_.Y0));
-    lblX1Y1_->SetValue(EndPointText(params_.X1, params_.Y1));
+    ShowPoint(lblX0Y0_, Text(params_.X0), Text(params_.Y0));
+    ShowPoint(lblX1Y1_, Text(params_.X1), QString::number(params_.Y1));
     lblLineAlgo_->SetValue(QString::fromStdString(params_.LineAlgo));
 }
 
 void frmDraw::ShowCircleValues() {
     lblRadius_->SetValue(QString::number(params_.Radius));
-    lblCentre_->SetValue(PointText(params_.X0, params_.Y0));
+    ShowPoint(lblCentre_, Text(params_.X0), Text(params_.Y0));
     lblCircleAlgo_->SetValue(kCircleAlgorithm);
 }
 
@@ -418,6 +414,7 @@ void frmDraw::ModifyData() {
     Activate();
 }
 
+// The same message for a recorded drawing that failed, from the error's text.
 void frmDraw::ReportFailure(const QString& shape, const std::string& what) {
     QString reason = QString::fromStdString(what);
     if (!reason.isEmpty()) reason[0] = reason[0].toUpper();
@@ -429,7 +426,8 @@ void frmDraw::RunDrawing(const QString& shape, const std::function<void()>& draw
         draw();
     } catch (const rastrel::ComputationError& e) {
         picArea_->UpdatePicture();  // what was drawn before the failure stays
-        ReportFailure(shape, e.what());
+        interaction_->ShowFailure(
+            this, "Drawing the " + shape + " stopped:\n" + rastrel::ui::FailureReason(e) + ".");
         return;
     }
     picArea_->UpdatePicture();

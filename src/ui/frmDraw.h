@@ -13,6 +13,7 @@
 #include "model/DrawingParams.h"
 #include "raster/CircleDraw.h"
 #include "raster/LineDraw.h"
+#include "scenario/Scenario.h"
 #include "ui/Interaction.h"
 
 class QAction;
@@ -21,6 +22,7 @@ class QLabel;
 class QMenu;
 class QPushButton;
 class QRadioButton;
+class QScreen;
 
 namespace rastrel {
 class QImageSurface;
@@ -50,8 +52,14 @@ public:
     ~frmDraw() override;
 
     // Opens the window maximised. Where no window manager maximises it, it
-    // still covers the screen's available area.
+    // still covers the screen's available area. From then on the window
+    // keeps that size: the user cannot resize it, and it fits itself again
+    // when the screen's available area changes.
     void ShowMaximised();
+    // Fixes the window's size to fill `available` (a screen's available
+    // area, frame included) and moves it there. The canvas keeps every
+    // pixel of its picture that still fits, about the canvas centre.
+    void FitToScreen(const QRect& available);
 
     // The window's procedures.
     void SelectLineMode();
@@ -68,6 +76,8 @@ public:
     void PickBackColour();
     void PickDrawColour();
     void DrawAxes();
+    // Takes a scenario: its parameters, mode and colours, on a cleared canvas.
+    void ApplyScenario(const rastrel::scenario::Scenario& scenario);
 
     // The picture on the canvas.
     const rastrel::QImageSurface& Canvas() const;
@@ -75,9 +85,13 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool event(QEvent* event) override;
 
-private:
+  private:
     void BuildControls();
+    // Follows the screen the window is on, so that it fits again when that
+    // screen's available area changes.
+    void FollowScreen(QScreen* screen);
     void BuildMenus();
     // Places the controls for the client area as it is now.
     void LayOut();
@@ -111,6 +125,9 @@ private:
     std::optional<LastDrawing> lastDrawing_;
     rastrel::ui::ViewMenu* view_ = nullptr;
     rastrel::ui::StepThrough* stepping_ = nullptr;
+    bool fitted_ = false;  // the size is fixed to the screen's available area
+    QRect fittedTo_;       // that area
+    QMetaObject::Connection screenWatch_;
 
     QWidget* client_ = nullptr;
     QPushButton* cmdRefresh_ = nullptr;

@@ -63,7 +63,8 @@ TEST(Metrics, CircleSeamsArePlottedTwice) {
     EXPECT_EQ(r10.plotted, 64u);
     EXPECT_EQ(r10.distinct, 56u);
     EXPECT_EQ(r10.repeated, 8u);
-    // The farthest is (3, 10), sqrt(109) - 10 = 0.44; the seam (7, 7) lies 10 - sqrt(98) = 0.10 inside.
+    // The farthest is (3, 10), sqrt(109) - 10 = 0.44; the seam (7, 7) lies 10 - sqrt(98) = 0.10
+    // inside.
     EXPECT_DOUBLE_EQ(r10.maxDistance, std::sqrt(109.0) - 10);
 }
 
@@ -178,8 +179,24 @@ TEST(Metrics, WidthAcrossAThickStroke) {
         EXPECT_NEAR(*m.thinnest, r.thinnest, 1e-5);
         EXPECT_NEAR(*m.thickest, r.thickest, 1e-5);
     }
-    // Beyond the ends a stroke has no width: a horizontal line of 20 columns
-    // with one pixel missing in the middle is 0 wide there.
+    // On a circle the square pen is 5 wide where the normal runs along an axis
+    // and 5 * sqrt(2) where it crosses the squares corner to corner; pixel
+    // replication is only 1 wide at the sides, where its runs lie along the stroke.
+    const auto circle = [](const char* pen) {
+        Scene s;
+        s.Circle("0", "0", 20, 5, pen);
+        return inspect::Measure(inspect::FromRecording(s.Record(Shape::Circle)));
+    };
+    const Metrics square = circle(choice::kRectangularPen),
+                  runs = circle(choice::kPixelReplication);
+    ASSERT_TRUE(square.thinnest && square.thickest && runs.thinnest && runs.thickest);
+    EXPECT_NEAR(*square.thinnest, 5, 1e-5);
+    EXPECT_NEAR(*square.thickest, 5 * std::sqrt(2.0), 1e-5);
+    EXPECT_NEAR(*runs.thinnest, 1, 1e-5);
+    EXPECT_GE(*runs.thickest, 5 - 1e-5);
+
+    // Where the exact line's own pixel is missing the stroke is 0 wide: a
+    // 3-wide horizontal line without (10, 0).
     MeasuredDrawing holed =
         Line("0", "0", "20", 0, choice::kBresenham, 3, choice::kPixelReplication);
     std::erase(holed.plotted, Px{10, 0});

@@ -1,13 +1,16 @@
 // Runs rastrel-trace as a user would and checks what it prints and saves.
 
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
 #include <QImage>
 #include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
-
-#include <gtest/gtest.h>
-
+#include <charconv>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -24,7 +27,8 @@ TraceRun Trace(const QStringList& args) {
     EXPECT_TRUE(process.waitForFinished(30000)) << "rastrel-trace did not finish";
     TraceRun run;
     run.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    for (const QString& line : QString::fromUtf8(process.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts))
+    for (const QString& line :
+         QString::fromUtf8(process.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts))
         run.out.push_back(line.toStdString());
     run.err = process.readAllStandardError().toStdString();
     return run;
@@ -34,6 +38,37 @@ std::string Joined(const std::vector<std::string>& lines) {
     std::string all;
     for (const auto& l : lines) all += l + "\n";
     return all;
+}
+
+// Runs rastrel-trace and hands each line of its output to `take` as it comes,
+// without keeping the output; gives the exit status.
+int TraceStreamed(const QStringList& args, const std::function<void(std::string_view)>& take) {
+    QProcess process;
+    process.setReadChannel(QProcess::StandardOutput);
+    process.start(RASTREL_TRACE_PATH, args);
+    QByteArray pending;  // a line not yet ended
+    const auto drain = [&] {
+        pending += process.readAllStandardOutput();
+        const std::string_view all(pending.constData(), static_cast<std::size_t>(pending.size()));
+        std::size_t from = 0;
+        for (std::size_t end; (end = all.find('\n', from)) != std::string_view::npos;
+             from = end + 1)
+            take(all.substr(from, end - from));
+        pending.remove(0, static_cast<qsizetype>(from));
+    };
+    while (process.state() != QProcess::NotRunning) {
+        process.waitForReadyRead(1000);
+        drain();
+    }
+    drain();
+    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+}
+
+// The largest resident size of any child of this test so far, in kilobytes.
+long PeakChildKilobytes() {
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    return usage.ru_maxrss;
 }
 
 TEST(TraceTool, PrintsEveryPixelInOrderThenTheWidth) {
@@ -56,7 +91,8 @@ TEST(TraceTool, FailureKeepsWhatWasPlottedAndSaysWhatFailed) {
     const TraceRun run = Trace({"line", "--x1=100", "--y1=300"});
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err, "error: the decision value p = 32900 left the 16-bit range at x = 81\n");
-    ASSERT_EQ(run.out.size(), 83u);  // the warning (slope 3), the start pixel, columns 1..80, the width
+    ASSERT_EQ(run.out.size(),
+              83u);  // the warning (slope 3), the start pixel, columns 1..80, the width
     EXPECT_EQ(run.out[0].rfind("warning", 0), 0u);
     EXPECT_EQ(run.out[81], "80 80");
     EXPECT_EQ(run.out.back(), "thickness 1");
@@ -73,24 +109,181 @@ TEST(TraceTool, WidthAfterTheDrawingIsPrintedAlsoAfterAFailure) {
     EXPECT_EQ(drawn.out.back(), "thickness 5");  // the rectangular pen made it odd
 }
 
-TEST(TraceTool, UsageErrors) {
-    for (const QStringList& args : {QStringList{}, QStringList{"square"}, QStringList{"line", "--y1=-"},
-                                    QStringList{"line", "--y1=40000"}, QStringList{"circle", "--radius=1.5"},
-                                    QStringList{"circle", "--thickness=70000"},
-                                    QStringList{"circle", "--canvas=big"}}) {
-        const TraceRun run = Trace(args);
-        EXPECT_EQ(run.status, 2) << args.join(' ').toStdString();
-        EXPECT_NE(run.err.find("Usage"), std::string::npos) << run.err;
+TEST(TraceTool, UsageErrorsExitWithTwoAndSayWhatIsWrong) {
+    struct Row {
+        QStringList args;
+        std::string message;  // the first line of standard error
+    };
+    const std::string anyNumber = "is not a number from -32768 to 32767";
+    const std::string width =
+        "is not a pen width from -32768 to 15 (1 or less draws one pixel wide)";
+    const std::string size = "is not a size from 1x1 to 16384x16384 pixels, such as 640x480";
+    const std::string algos =
+        "is not one of \"Simple Algorithm\", \"DDA Algorithm\" or \"Bresenhams Algorithm\" (or "
+        "simple, dda or bresenham in any case)";
+    const std::string pens =
+        "is not one of \"Pixel Replication\" or \"Rectangular Pen\" (or replication or rectangular "
+        "in any case)";
+    const Row rows[] = {
+        {{}, "say which shape to draw: line or circle"},
+        {{"square"}, "'square' is not a shape: say line or circle"},
+        {{"line", "circle"}, "draw one shape: line or circle"},
+        {{"line", "--csv"}, "unknown option 'csv'"},
+        {{"line", "--x0"}, "Missing value after '--x0'."},
+        {{"line", "--y1=-"}, "--y1: '-' " + anyNumber},
+        {{"line", "--y1=32767.5"}, "--y1: '32767.5' " + anyNumber},  // rounds to 32768
+        {{"line", "--y1=-32768.6"}, "--y1: '-32768.6' " + anyNumber},
+        {{"circle", "--radius=abc"}, "--radius: 'abc' " + anyNumber},
+        {{"circle", "--radius=5,0"}, "--radius: '5,0' " + anyNumber},
+        {{"circle", "--radius=32768"}, "--radius: '32768' " + anyNumber},
+        {{"circle", "--thickness=16"}, "--thickness: '16' " + width},
+        {{"circle", "--thickness=15.5"}, "--thickness: '15.5' " + width},  // rounds to 16
+        {{"circle", "--thickness=32767"}, "--thickness: '32767' " + width},
+        {{"circle", "--thickness=-32769"}, "--thickness: '-32769' " + width},
+        {{"circle", "--thickness="}, "--thickness: '' " + width},
+        {{"circle", "--canvas=big"}, "--canvas: 'big' " + size},
+        {{"circle", "--canvas=16385x1"}, "--canvas: '16385x1' " + size},
+        {{"circle", "--canvas=1x16385"}, "--canvas: '1x16385' " + size},
+        {{"circle", "--canvas=0x480"}, "--canvas: '0x480' " + size},
+        {{"circle", "--canvas=640x0"}, "--canvas: '640x0' " + size},
+        {{"circle", "--canvas=+640x480"}, "--canvas: '+640x480' " + size},
+        {{"circle", "--canvas=640x-480"}, "--canvas: '640x-480' " + size},
+        {{"circle", "--canvas=640x480x2"}, "--canvas: '640x480x2' " + size},
+        {{"circle", "--canvas=99999999999x1"}, "--canvas: '99999999999x1' " + size},
+        {{"line", "--algo=bresenhams algorithm"}, "--algo: 'bresenhams algorithm' " + algos},
+        {{"line", "--algo=Bresenham's"}, "--algo: 'Bresenham's' " + algos},
+        {{"line", "--algo="}, "--algo: '' " + algos},
+        {{"circle", "--algo=midpoint"}, "--algo: 'midpoint' " + algos},  // checked for circles too
+        {{"line", "--pen=rectangular pen"}, "--pen: 'rectangular pen' " + pens},
+        {{"line", "--pen=square"}, "--pen: 'square' " + pens},
+    };
+    for (const Row& r : rows) {
+        const TraceRun run = Trace(r.args);
+        EXPECT_EQ(run.status, 2) << r.args.join(' ').toStdString();
+        EXPECT_EQ(run.err.substr(0, run.err.find('\n')), "rastrel-trace: " + r.message);
+        EXPECT_NE(run.err.find("\nUsage: "), std::string::npos) << run.err;
+        EXPECT_TRUE(run.out.empty()) << Joined(run.out);
     }
 }
 
-TEST(TraceTool, TypedTextAndUnknownChoicesBehaveAsInTheProgram) {
-    // Texts are stored as typed; Y1 is rounded half to even on the way in.
-    const TraceRun typed = Trace({"line", "--x0=0.5", "--x1=4.5", "--y0=0", "--y1=4", "--algo=Simple Algorithm"});
+TEST(TraceTool, LongAndControlValuesAreShortenedAndEscapedInMessages) {
+    const QString longText(131031, QChar('7'));
+    const TraceRun usage = Trace({"circle", "--radius=" + longText});
+    EXPECT_EQ(usage.status, 2);
+    EXPECT_EQ(usage.err.substr(0, usage.err.find('\n')),
+              "rastrel-trace: --radius: '" + std::string(32, '7') +
+                  "... (131031 characters)' is not a number from -32768 to 32767");
+
+    const TraceRun failed = Trace({"line", "--x0=\x1b[31m5"});
+    EXPECT_EQ(failed.status, 1);
+    EXPECT_EQ(failed.err, "error: X0 '\\x1b[31m5' is not a number\n");
+    const TraceRun choice = Trace({"line", "--pen=\x1b]0;title\x07"});
+    EXPECT_EQ(choice.status, 2);
+    EXPECT_EQ(choice.err.find('\x1b'), std::string::npos);
+    EXPECT_NE(choice.err.find("'\\x1b]0;title\\x07'"), std::string::npos) << choice.err;
+}
+
+TEST(TraceTool, NumbersAreReadAsTypedTextAndRoundedHalfToEven) {
+    struct Row {
+        const char* typed;
+        const char* same;  // the whole number it stands for
+    };
+    const Row rows[] = {
+        {"+5", "5"},        {" 5", "5"},  {"5 ", "5"},    {"5.0", "5"},
+        {"5.", "5"},        {"5e0", "5"}, {"0.5e1", "5"}, {"4.5", "4"},
+        {"4.5000001", "5"}, {"5.5", "6"}, {"3.5", "4"},   {"-2.5", "-2"},
+    };
+    for (const Row& r : rows) {
+        const TraceRun want = Trace({"circle", QString("--radius=") + r.same});
+        const TraceRun run = Trace({"circle", QString("--radius=") + r.typed});
+        EXPECT_EQ(run.status, 0) << r.typed;
+        EXPECT_EQ(Joined(run.out), Joined(want.out)) << r.typed;
+        const TraceRun y1 = Trace({"line", "--x1=10", QString("--y1=") + r.typed});
+        EXPECT_EQ(Joined(y1.out), Joined(Trace({"line", "--x1=10", QString("--y1=") + r.same}).out))
+            << r.typed;
+    }
+}
+
+TEST(TraceTool, CoordinatesAreKeptAsTyped) {
+    // X0 0.5 stays a fraction: the columns are 0.5, 1.5, ... and round half to even.
+    const TraceRun typed =
+        Trace({"line", "--x0=0.5", "--x1=4.5", "--y0=0", "--y1=4", "--algo=Simple Algorithm"});
     EXPECT_EQ(Joined(typed.out), "0 0\n2 1\n2 2\n4 3\n4 4\nthickness 1\n");
-    const TraceRun unknown = Trace({"line", "--algo=bresenhams algorithm"});
-    EXPECT_EQ(unknown.status, 0);
-    EXPECT_EQ(Joined(unknown.out), "thickness 1\n");
+}
+
+TEST(TraceTool, AcceptsEveryWidthTheProgramCanHold) {
+    struct Row {
+        const char* typed;
+        std::size_t pixels;  // plotted by a circle of radius 0: its 8 images and their pens
+        const char* after;   // the width after the drawing (the square pen makes it odd)
+    };
+    const Row rows[] = {
+        {"15", 8 * (1 + 15 * 15), "thickness 15"},
+        {"14.5", 8 * (1 + 15 * 15), "thickness 15"},  // 14, made odd
+        {"15.4999", 8 * (1 + 15 * 15), "thickness 15"},
+        {" +2.5", 8 * (1 + 3 * 3), "thickness 3"},  // 2, made odd
+        {"1", 8, "thickness 1"},
+        {"0", 8, "thickness 0"},
+        {"-1", 8, "thickness -1"},
+        {"-32768.5", 8, "thickness -32768"},
+    };
+    for (const Row& r : rows) {
+        const TraceRun run = Trace({"circle", "--radius=0", QString("--thickness=") + r.typed});
+        EXPECT_EQ(run.status, 0) << r.typed << ": " << run.err;
+        ASSERT_EQ(run.out.size(), r.pixels + 1) << r.typed;
+        EXPECT_EQ(run.out.back(), r.after) << r.typed;
+        for (std::size_t i = 0; i < 8; ++i) EXPECT_EQ(run.out[i], "0 0") << r.typed;
+    }
+    // Width 15: the square of the first image spans -7..7 both ways, column by column.
+    const TraceRun widest = Trace({"circle", "--radius=0", "--thickness=15"});
+    ASSERT_GT(widest.out.size(), 8u + 225u);
+    EXPECT_EQ(widest.out[8], "-7 -7");
+    EXPECT_EQ(widest.out[8 + 14], "-7 7");
+    EXPECT_EQ(widest.out[8 + 15], "-6 -7");
+    EXPECT_EQ(widest.out[8 + 224], "7 7");
+}
+
+TEST(TraceTool, ChoicesByCaptionOrShortFormInAnyCase) {
+    // The widest line: Simple draws it whole, DDA's step counter and
+    // Bresenham's decision value overflow at different places.
+    const QStringList widest = {"line", "--x0=-32768", "--x1=32767", "--y1=0"};
+    // A short line with a thick pen: the pens add different pixels.
+    const QStringList thick = {"line", "--x1=7", "--y1=3", "--thickness=4"};
+    struct Row {
+        const QStringList* line;
+        const char* option;
+        const char* caption;
+        std::vector<const char*> others;
+    };
+    const Row rows[] = {
+        {&widest, "--algo", "Simple Algorithm", {"simple", "SIMPLE", "Simple"}},
+        {&widest, "--algo", "DDA Algorithm", {"dda", "DDA", "dDa"}},
+        {&widest, "--algo", "Bresenhams Algorithm", {"bresenham", "BRESENHAM"}},
+        {&thick, "--pen", "Pixel Replication", {"replication", "Replication"}},
+        {&thick, "--pen", "Rectangular Pen", {"rectangular", "RECTANGULAR"}},
+    };
+    const auto drawn = [](const QStringList& args) {
+        const TraceRun run = Trace(args);
+        return std::to_string(run.status) + "\n" + run.err + Joined(run.out);
+    };
+    std::vector<std::string> seen;
+    for (const Row& r : rows) {
+        seen.push_back(drawn(*r.line + QStringList{QString(r.option) + "=" + r.caption}));
+        for (const char* other : r.others)
+            EXPECT_EQ(drawn(*r.line + QStringList{QString(r.option) + "=" + other}), seen.back())
+                << other;
+    }
+    for (std::size_t i = 0; i < 3; ++i)
+        for (std::size_t j = i + 1; j < 3; ++j) EXPECT_NE(seen[i], seen[j]) << i << " " << j;
+    EXPECT_NE(seen[3], seen[4]);
+}
+
+TEST(TraceTool, CanvasUpToTheLargestSide) {
+    for (const char* size : {"16384x1", "1x16384", "1x1"}) {
+        const TraceRun run = Trace({"circle", "--radius=0", QString("--canvas=") + size});
+        EXPECT_EQ(run.status, 0) << size << ": " << run.err;
+        EXPECT_EQ(run.out.back(), "thickness 1") << size;
+    }
 }
 
 TEST(TraceTool, StepsTableFollowsTheWalk) {
@@ -114,10 +307,76 @@ TEST(TraceTool, PngShowsTheDrawingOnTheCanvasWithItsAxes) {
     const QImage image(file);
     ASSERT_EQ(image.size(), QSize(101, 61));
     // Origin (50.5, 30.5): the pixel that contains it is (50, 30).
-    EXPECT_EQ(image.pixel(50, 30), qRgb(0, 0, 0));           // axes cross
-    EXPECT_EQ(image.pixel(50, 30 - 20), qRgb(0, 0, 0));      // top of the circle, on the axis
-    EXPECT_EQ(image.pixel(50 + 14, 30 - 14), qRgb(0, 0, 0)); // near the diagonal
-    EXPECT_EQ(image.pixel(3, 3), qRgb(224, 224, 224));       // background
+    EXPECT_EQ(image.pixel(50, 30), qRgb(0, 0, 0));            // axes cross
+    EXPECT_EQ(image.pixel(50, 30 - 20), qRgb(0, 0, 0));       // top of the circle, on the axis
+    EXPECT_EQ(image.pixel(50 + 14, 30 - 14), qRgb(0, 0, 0));  // near the diagonal
+    EXPECT_EQ(image.pixel(3, 3), qRgb(224, 224, 224));        // background
+}
+
+TEST(TraceTool, PrintsPixelsAsTheyAreDrawnWithoutCollectingThem) {
+    // Each test runs in a process of its own: a small drawing first sets the
+    // base that the peak of the large one is measured against.
+    ASSERT_EQ(Trace({"circle", "--radius=1"}).status, 0);
+    const long base = PeakChildKilobytes();
+
+    // 65521 columns, each its own pixel and a 15 x 15 square: 14.8 million
+    // pixels, 118 MB if they were kept as pairs of floats.
+    constexpr int kFrom = -32760, kTo = 32760, kHalf = 7;
+    int column = kFrom, i = 0, j = 0;  // the pixel expected next: the column's own, then (i, j)
+    bool own = true, ended = false;
+    long lines = 0, wrong = 0;
+    std::string firstWrong;
+    char buffer[32];
+    const auto pixel = [&](int x, int y) {
+        char* end = std::to_chars(buffer, buffer + 12, x).ptr;
+        *end++ = ' ';
+        end = std::to_chars(end, end + 12, y).ptr;
+        return std::string_view(buffer, static_cast<std::size_t>(end - buffer));
+    };
+    const auto expect = [&](std::string_view got) {
+        ++lines;
+        std::string_view want;
+        if (column > kTo) {
+            want = ended ? "(nothing more)" : "thickness 15";
+            ended = true;
+        } else if (own) {
+            want = pixel(column, 0);
+            own = false, i = column - kHalf, j = -kHalf;
+        } else {
+            want = pixel(i, j);
+            if (++j > kHalf) j = -kHalf, ++i;
+            if (i > column + kHalf) own = true, ++column;
+        }
+        if (got != want && wrong++ == 0)
+            firstWrong = "line " + std::to_string(lines) + ": '" + std::string(got) + "', not '" +
+                         std::string(want) + "'";
+    };
+    const int status = TraceStreamed({"line", "--x0=-32760", "--x1=32760", "--y1=0",
+                                      "--thickness=15", "--pen=rectangular", "--algo=simple"},
+                                     expect);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(wrong, 0) << firstWrong;
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(lines, 65521L * 226 + 1);
+    EXPECT_LT(PeakChildKilobytes() - base, 40 * 1024) << "base " << base << " kB";
+}
+
+TEST(TraceTool, SaysOutOfMemoryWhenTheCanvasCannotBeMade) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit allows";
+#else
+    QProcess process;
+    process.setChildProcessModifier([] {
+        const rlimit limit{300L << 20, 300L << 20};  // 300 MB of address space; the canvas is 1 GB
+        setrlimit(RLIMIT_AS, &limit);
+    });
+    process.start(RASTREL_TRACE_PATH, {"circle", "--canvas=16384x16384", "--png=unused.png"});
+    ASSERT_TRUE(process.waitForFinished(30000));
+    EXPECT_EQ(process.exitCode(), 1);
+    EXPECT_EQ(process.readAllStandardError().toStdString(),
+              "error: out of memory for a canvas of 16384x16384 pixels\n");
+    EXPECT_TRUE(process.readAllStandardOutput().isEmpty());
+#endif
 }
 
 }  // namespace

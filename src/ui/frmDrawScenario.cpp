@@ -1,0 +1,39 @@
+// The main window taking a scenario: parameters, mode and colours at once.
+
+#include <QColor>
+#include <QString>
+
+#include "canvas/QImageSurface.h"
+#include "ui/CanvasView.h"
+#include "ui/StepThrough.h"
+#include "ui/ClickLabel.h"
+#include "ui/ColourSwatch.h"
+#include "ui/LineDecoration.h"
+#include "ui/frmDraw.h"
+
+namespace {
+
+QColor ToQColor(rastrel::Rgb c) { return {c.r, c.g, c.b}; }
+
+}  // namespace
+
+void frmDraw::ApplyScenario(const rastrel::scenario::Scenario& scenario) {
+    stepping_->Leave();
+    ForgetDrawing();  // the new background clears the canvas
+    rastrel::scenario::ApplyTo(scenario, params_);
+    // The colours as the swatches set them: a new background clears the canvas.
+    picArea_->Surface().SetBackColour(scenario.background);
+    picArea_->Surface().SetDrawColour(scenario.drawing);
+    picBG_->SetColour(ToQColor(scenario.background));
+    picFG_->SetColour(ToQColor(scenario.drawing));
+    if (scenario.shape == rastrel::scenario::Shape::Line)
+        SelectLineMode();
+    else
+        SelectCircleMode();
+    // Both shape panels and the width, as after Modify Data.
+    ShowLineValues();
+    ShowCircleValues();
+    lblWidth_->SetValue(QString::number(params_.Thickness));
+    lineThick_->SetLineWidth(params_.Thickness);
+    DrawAxes();
+}

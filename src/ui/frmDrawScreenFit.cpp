@@ -1,0 +1,50 @@
+// How the main window keeps to the screen once it has been shown maximised.
+
+#include <QEvent>
+#include <QScreen>
+#include <QWindow>
+
+#include "ui/frmDraw.h"
+
+void frmDraw::ShowMaximised() {
+    if (const QScreen* s = screen()) setGeometry(s->availableGeometry());
+    showMaximized();
+    fitted_ = true;
+    if (QWindow* w = windowHandle())
+        connect(w, &QWindow::screenChanged, this, &frmDraw::FollowScreen, Qt::UniqueConnection);
+    FollowScreen(screen());
+}
+
+void frmDraw::FollowScreen(QScreen* s) {
+    disconnect(screenWatch_);
+    if (!s) return;
+    screenWatch_ = connect(s, &QScreen::availableGeometryChanged, this, &frmDraw::FitToScreen);
+    FitToScreen(s->availableGeometry());
+}
+
+void frmDraw::FitToScreen(const QRect& available) {
+    if (available.isEmpty()) return;  // a screen on its way out
+    fittedTo_ = available;
+    // The frame the window manager puts around the window is known only once
+    // it has done so; until then it counts as none.
+    const QSize frame = frameGeometry().size() - geometry().size();
+    const QSize client = (available.size() - frame).expandedTo(QSize(0, 0));
+    if (minimumSize() != client || maximumSize() != client) {
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        setFixedSize(client);
+    }
+    if (frameGeometry().topLeft() != available.topLeft()) move(available.topLeft());
+}
+
+bool frmDraw::event(QEvent* e) {
+    const bool handled = QMainWindow::event(e);
+    // The window manager has framed the window, or framed it anew: fit the
+    // frame into the area again.
+    if (fitted_ && (e->type() == QEvent::Move || e->type() == QEvent::Resize)) {
+        const QSize frame = frameGeometry().size() - geometry().size();
+        if (maximumSize() != (fittedTo_.size() - frame).expandedTo(QSize(0, 0)))
+            FitToScreen(fittedTo_);
+    }
+    return handled;
+}
