@@ -97,6 +97,9 @@ void PaintCandidates(QPainter& painter, const ViewMapping& m, const inspect::Can
 void PaintStep(QPainter& painter, const ViewMapping& m, const QRect& view,
                const inspect::Recording& recording, std::size_t k) {
     if (k >= recording.steps.size()) return;
+    // What the step chose between first, its own pixels outlined over it.
+    const inspect::Candidates c = inspect::CandidatesOf(recording, k);
+    if (c.kind != inspect::Candidates::Kind::None) PaintCandidates(painter, m, c);
     painter.setRenderHint(QPainter::Antialiasing, false);
     const std::span<const inspect::PixelWrite> writes = recording.WritesOf(k);
     if (m.factor >= 4) {
@@ -110,8 +113,6 @@ void PaintStep(QPainter& painter, const ViewMapping& m, const QRect& view,
         for (const inspect::PixelWrite& w : writes) all |= m.BlockOf({w.canvasX, w.canvasY});
         Outline(painter, all.adjusted(-1, -1, 1, 1), kStepColour);
     }
-    const inspect::Candidates c = inspect::CandidatesOf(recording, k);
-    if (c.kind != inspect::Candidates::Kind::None) PaintCandidates(painter, m, c);
 }
 
 }  // namespace rastrel::ui

@@ -373,5 +373,37 @@ TEST(StepThrough, TabReachesThePanelAndItsAccessKeysLeaveTheMenusAlone) {
     }
 }
 
+TEST(StepThrough, TheCurrentStepsPixelsAreOutlinedOnTheMagnifiedCanvas) {
+    LineWindow t;
+    t.Key(Qt::Key_F10);
+    auto* view = t.Find<CanvasView>("picArea");
+    for (int i = 0; i < 7; ++i) t.Key(Qt::Key_Plus, Qt::ControlModifier);
+    ASSERT_EQ(view->Factor(), 16);
+    // The origin's square 200 device pixels from the view's top-left corner.
+    view->horizontalScrollBar()->setValue(t.AxesCross().x() * 16 - 200);
+    view->verticalScrollBar()->setValue(t.AxesCross().y() * 16 - 200);
+    const auto amberIn = [&](const QImage& shot, QPoint cartesian) {
+        const QPoint pixel = t.AxesCross() + QPoint(cartesian.x(), -cartesian.y());
+        const QPoint block = pixel * 16 - QPoint(view->horizontalScrollBar()->value(),
+                                                 view->verticalScrollBar()->value());
+        int n = 0;
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x) {
+                const QRgb c = shot.pixel(block + QPoint(x, y));
+                if (qRed(c) > 240 && qGreen(c) > 170 && qGreen(c) < 210 && qBlue(c) < 30) ++n;
+            }
+        return n;
+    };
+    // The thin line's pixels: (0, 0), (1, 0), (2, 1), (3, 1), (4, 2), ...
+    const int rows[] = {0, 0, 1, 1, 2};
+    for (const int k : {1, 2, 3, 4}) {
+        t.Find<QTableView>("tblSteps")->selectRow(k);
+        const QImage shot = view->viewport()->grab().toImage();
+        ASSERT_EQ(t.At(k, rows[k]), kRed);
+        EXPECT_GT(amberIn(shot, {k, rows[k]}), 40) << "step " << k;
+        EXPECT_EQ(amberIn(shot, {k - 1, rows[k - 1]}), 0) << "step " << k - 1 << " at step " << k;
+    }
+}
+
 }  // namespace
 }  // namespace rastrel::ui::testing
