@@ -34,6 +34,7 @@ KEYS = [
     "Tab", "shift+Tab", "Return", "Escape", "space",
     "Up", "Down", "Left", "Right", "Page_Up", "Page_Down", "Home", "End",
     "BackSpace", "Delete", "c", "l", "m", "x", "ctrl+a", "ctrl+z",
+    "F9", "F10", "alt+v", "ctrl+plus", "ctrl+equal", "ctrl+minus", "ctrl+0", "ctrl+9",
 ]
 TEXTS = [
     "0", "12", "-7", "300", "12.5", "-0.5", "1e9", "32767", "-32768", "32768",
