@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -288,6 +289,19 @@ void CanvasView::mouseReleaseEvent(QMouseEvent* event) {
 
 bool CanvasView::viewportEvent(QEvent* event) {
     if (event->type() == QEvent::Leave) emit hoverLeft();
+    if (event->type() == QEvent::Resize && !keepingCentre_) {
+        // The view got more or less room (the status bar, the steps panel):
+        // the picture point at its centre stays there, as far as the picture
+        // reaches, so that what was in sight stays in sight.
+        keepingCentre_ = true;
+        const QSizeF old = QSizeF(static_cast<QResizeEvent*>(event)->oldSize()) * Ratio();
+        const QPointF centre =
+            old.isValid() ? Mapping().ViewToPicture(QPointF(old.width() / 2.0, old.height() / 2.0))
+                          : ViewCentre();
+        UpdateScrollBars();
+        CentreOn(centre);
+        keepingCentre_ = false;
+    }
     return QAbstractScrollArea::viewportEvent(event);
 }
 

@@ -95,6 +95,7 @@ class CanvasView : public QAbstractScrollArea {
     QImage frame_;  // the magnified view, rendered before it is shown
     int factor_ = 1;
     bool updatingBars_ = false;
+    bool keepingCentre_ = false;
     QPoint origin_;
     bool showGrid_ = true;
     bool showExact_ = true;

@@ -379,9 +379,11 @@ TEST(StepThrough, TheCurrentStepsPixelsAreOutlinedOnTheMagnifiedCanvas) {
     auto* view = t.Find<CanvasView>("picArea");
     for (int i = 0; i < 7; ++i) t.Key(Qt::Key_Plus, Qt::ControlModifier);
     ASSERT_EQ(view->Factor(), 16);
-    // The origin's square 200 device pixels from the view's top-left corner.
-    view->horizontalScrollBar()->setValue(t.AxesCross().x() * 16 - 200);
-    view->verticalScrollBar()->setValue(t.AxesCross().y() * 16 - 200);
+    // The panel and the status bar took room from the view, which kept the origin at its centre.
+    const QPoint origin = t.AxesCross() * 16 - QPoint(view->horizontalScrollBar()->value(),
+                                                      view->verticalScrollBar()->value());
+    EXPECT_NEAR(origin.x() + 8, view->viewport()->width() / 2, 8);
+    EXPECT_NEAR(origin.y() + 8, view->viewport()->height() / 2, 8);
     const auto amberIn = [&](const QImage& shot, QPoint cartesian) {
         const QPoint pixel = t.AxesCross() + QPoint(cartesian.x(), -cartesian.y());
         const QPoint block = pixel * 16 - QPoint(view->horizontalScrollBar()->value(),
