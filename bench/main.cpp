@@ -3,6 +3,8 @@
 //   full      the program's own path (DrawLine / DrawCircle, PutPixel, pens);
 //   limit     the same sequence of canvas pixels written straight into the
 //             image's memory, each with its own bounds check;
+//   clipped   (thick drawings) the pen's squares or runs at the same points,
+//             each clipped to the canvas once and stored straight;
 //   qpainter  QPainter drawing the same shape on the same image.
 
 #include <benchmark/benchmark.h>
@@ -61,6 +63,21 @@ void Limit(benchmark::State& state, const DrawCase& c) {
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(pixels.size()));
 }
 
+void Clipped(benchmark::State& state, const DrawCase& c) {
+    QImageSurface& surface = Canvas();
+    FreshCanvas(surface);
+    const std::vector<CartesianPixel> points = RecordPenPoints(surface, c);
+    const Strokes strokes = StrokesOf(surface, c);
+    std::uint32_t* bits = ImageBits(surface);
+    const std::ptrdiff_t stride = surface.Image().bytesPerLine() / 4;
+    const std::uint32_t colour = surface.DrawColour().Pixel();
+    benchmark::DoNotOptimize(bits);
+    for (auto _ : state) {
+        WriteStrokes(bits, stride, surface.Width(), surface.Height(), points, strokes, colour);
+        benchmark::ClobberMemory();
+    }
+}
+
 void Painter(benchmark::State& state, const DrawCase& c) {
     QImageSurface& surface = Canvas();
     FreshCanvas(surface);
@@ -92,6 +109,10 @@ int main(int argc, char** argv) {
             ->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark((name + "/limit").c_str(), [&c](benchmark::State& s) { Limit(s, c); })
             ->Unit(benchmark::kMicrosecond);
+        if (IsThick(c))
+            benchmark::RegisterBenchmark((name + "/clipped").c_str(),
+                                         [&c](benchmark::State& s) { Clipped(s, c); })
+                ->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark((name + "/qpainter").c_str(),
                                      [&c](benchmark::State& s) { Painter(s, c); })
             ->Unit(benchmark::kMicrosecond);

@@ -14,6 +14,7 @@
 #include "TraceFormat.h"
 #include "canvas/Plotting.h"
 #include "canvas/QImageSurface.h"
+#include "canvas/RecordedPixels.h"
 #include "canvas/RecordingSurface.h"
 #include "model/DrawingParams.h"
 #include "raster/CircleDraw.h"
@@ -140,9 +141,7 @@ int main(int argc, char** argv) {
     }
 
     if (!showSteps) {
-        const float ox = ToFloat32(params.OriginX), oy = ToFloat32(params.OriginY);
-        for (const auto& p : recorder.Pixels())
-            std::printf("%d %d\n", static_cast<int>(p.x - ox), static_cast<int>(oy - p.y));
+        for (const CartesianPixel p : CartesianPixels(params, recorder)) std::printf("%d %d\n", p.x, p.y);
     }
     std::printf("thickness %d\n", params.Thickness);
     std::fflush(stdout);

@@ -1,0 +1,95 @@
+#pragma once
+
+// The column walk of the three line algorithms on the native path.
+//
+// It may assume: the line set-up has run and the start point is plotted;
+// no step observer is set; the plot context and the pen were made for this
+// drawing (see PlotContext). It runs only while the column counter starts at
+// a whole number of 16-bit size held as a 16-bit or 32-bit integer or a
+// double, and, for Bresenham, while 2 * (LineDy - LineDx) is a whole number.
+//
+// Each column does the general column's operations in the same order, in
+// native integers and doubles. Before it changes anything it checks that the
+// column, its row, the algorithm's next values and the pen's reach all stay
+// within 16 bits and that the rounding is one it can do. At the first column
+// where that does not hold it hands over: it returns the counter value of
+// that column with the module state as the columns before it left it, and
+// the general walk runs that column and the rest, so that every failure, its
+// message and the values left behind come from the general code.
+
+#include <cstdint>
+
+#include "model/VariantValue.h"
+#include "raster/LineDraw.h"
+#include "raster/NativeSink.h"
+
+namespace rastrel::native {
+
+// Runs column(i) for the counter values from, from + 1, ... not above end
+// while it succeeds; returns the counter value the general walk goes on
+// from, in the kind the counting loop would give it.
+template <class Column>
+Number Columns(Number from, Number end, Column column) {
+    int i = 0;
+    const NumberKind kind = from.Kind();
+    if (kind == NumberKind::Single || !Whole16(from, i)) return from;
+    const double last = end.AsDouble();
+    while (i <= INT16_MAX && i <= last && column(i)) ++i;
+    if (kind == NumberKind::Double) return Number::Double(i);
+    if (kind == NumberKind::Int16 && i <= INT16_MAX) return Number::Int16(static_cast<std::int16_t>(i));
+    return Number::Int32(i);
+}
+
+// The point of a column: the row, then the point and its stroke.
+template <class Sink>
+void PlotColumn(const Sink& sink, LineState& s, int x, int row) {
+    s.LineY = static_cast<std::int16_t>(row);
+    sink.Point(x, row);
+    if (sink.Thick()) sink.Stroke(x, row);
+}
+
+// LineY = RoundHalfEven(Slope * (LineX - X0) + Y0) at every column.
+template <class Sink>
+Number SimpleColumns(const Sink& sink, LineState& s, Number from, Number end, double x0, double y0) {
+    return Columns(from, end, [&](int x) {
+        int row = 0;
+        if (!Round16(s.Slope * (static_cast<double>(x) - x0) + y0, row) || !sink.Fits(x, row)) return false;
+        PlotColumn(sink, s, x, row);
+        return true;
+    });
+}
+
+// LineY = RoundHalfEven(Y0 + k * Slope), then k + 1.
+template <class Sink>
+Number DDAColumns(const Sink& sink, LineState& s, Number from, Number end, double y0, std::int16_t& k) {
+    return Columns(from, end, [&](int x) {
+        int row = 0;
+        if (k == INT16_MAX || !Round16(y0 + static_cast<double>(k) * s.Slope, row) || !sink.Fits(x, row))
+            return false;
+        ++k;
+        PlotColumn(sink, s, x, row);
+        return true;
+    });
+}
+
+// p < 0: p + 2 * LineDy; otherwise LineY + 1 and p + 2 * (LineDy - LineDx).
+template <class Sink>
+Number BresenhamColumns(const Sink& sink, LineState& s, Number from, Number end, std::int16_t& p) {
+    const Number up = Number::Int16(2) * (Number::Int16(s.LineDy) - s.LineDx.ToNumber());
+    const double upValue = up.AsDouble();
+    if (up.Kind() == NumberKind::Single || !(upValue > -1e15 && upValue < 1e15) ||
+        upValue != static_cast<double>(static_cast<long long>(upValue)))
+        return from;
+    const long long stepUp = static_cast<long long>(upValue);
+    const int twoDy = 2 * s.LineDy;  // computed before the walk, where it would have failed
+    return Columns(from, end, [&](int x) {
+        const long long next = p < 0 ? p + twoDy : p + stepUp;
+        const int row = p < 0 ? s.LineY : s.LineY + 1;
+        if (next < INT16_MIN || next > INT16_MAX || row > INT16_MAX || !sink.Fits(x, row)) return false;
+        p = static_cast<std::int16_t>(next);
+        PlotColumn(sink, s, x, row);
+        return true;
+    });
+}
+
+}  // namespace rastrel::native
