@@ -30,7 +30,7 @@ struct PenStroke {
     // stored straight. The point's own pixel is part of it.
     void Apply(const PlotContext& c, DrawingParams& params, int x, int y) const {
         if (shape == Shape::None) return;
-        params.Thickness = thickness;
+        if (shape == Shape::Square) params.Thickness = thickness;
         const int cx = c.originX + x, cy = c.originY - y;
         const int x0 = std::max(cx - left, 0), x1 = std::min(cx + right, c.grid.width - 1);
         const int y0 = std::max(cy - above, 0), y1 = std::min(cy + below, c.grid.height - 1);
