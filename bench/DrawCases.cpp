@@ -36,7 +36,7 @@ const std::vector<DrawCase>& Cases() {
     // its outermost pixels reach -32768 and 32767 (see the checks).
     static const std::vector<DrawCase> cases = {
         {"circle_r50_thin", Shape::Circle, 0, 0, 0, 0, 50, kBresenham, 1, kRectangularPen, false},
-        {"circle_r3000_thin", Shape::Circle, 0, 0, 0, 0, 3000, kBresenham, 1, kRectangularPen, true},
+        {"circle_r3000_thin", Shape::Circle, 0, -2700, 0, 0, 3000, kBresenham, 1, kRectangularPen, true},
         {"circle_r300_rect15", Shape::Circle, 0, 0, 0, 0, 300, kBresenham, 15, kRectangularPen, true},
         {"line10_bresenham_thin", Shape::Line, 0, 0, 10, 4, 0, kBresenham, 1, kRectangularPen, true},
         {"line1600_simple_thin", Shape::Line, -800, -300, 800, 300, 0, kSimple, 1, kRectangularPen, true},

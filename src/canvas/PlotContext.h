@@ -38,7 +38,8 @@ struct PlotContext {
     }
     // The same point handed to the surface as PutPixel would hand it.
     void SetPixel(int x, int y) const {
-        surface.SetPixel(originXf + static_cast<float>(x), originYf - static_cast<float>(y), colour);
+        surface.SetPixel(originXf + static_cast<float>(x), originYf - static_cast<float>(y),
+                         colour);
     }
 };
 

@@ -13,7 +13,8 @@ std::vector<CartesianPixel> CartesianPixels(const DrawingParams& params,
                                             const RecordingSurface& recording) {
     std::vector<CartesianPixel> pixels;
     pixels.reserve(recording.Pixels().size());
-    for (const RecordingSurface::Point p : recording.Pixels()) pixels.push_back(CartesianOf(params, p));
+    for (const RecordingSurface::Point p : recording.Pixels())
+        pixels.push_back(CartesianOf(params, p));
     return pixels;
 }
 

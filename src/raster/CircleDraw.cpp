@@ -13,13 +13,17 @@ void CircleDraw::PlotOctants(std::int16_t x, std::int16_t y) {
     const Number cx = Labelled("X0", [&] { return t_.params.X0.ToNumber(); });
     const Number cy = Labelled("Y0", [&] { return t_.params.Y0.ToNumber(); });
     try {
-        const auto neg = [](std::int16_t v) { return Labelled("the negated offset", [&] { return Neg16(v); }); };
+        const auto neg = [](std::int16_t v) {
+            return Labelled("the negated offset", [&] { return Neg16(v); });
+        };
         std::array<std::pair<std::int16_t, std::int16_t>, 8> images;
         std::size_t n = 0;
         // One image: each sum of the centre and an offset is rounded on its own.
         const auto image = [&](std::int16_t dx, std::int16_t dy) {
-            const std::int16_t px = Labelled("the circle's x", [&] { return ToInt16(cx + Number::Int16(dx)); });
-            const std::int16_t py = Labelled("the circle's y", [&] { return ToInt16(cy + Number::Int16(dy)); });
+            const std::int16_t px =
+                Labelled("the circle's x", [&] { return ToInt16(cx + Number::Int16(dx)); });
+            const std::int16_t py =
+                Labelled("the circle's y", [&] { return ToInt16(cy + Number::Int16(dy)); });
             PutPixel(t_, px, py);
             images[n++] = {px, py};
         };
@@ -46,7 +50,9 @@ void CircleDraw::CircleMidpoint() {
     double p = 5.0 / 4.0 - radius;
     if (!onStep) {
         bool drawn = false;
-        const auto walk = [&](const auto& sink) { drawn = native::CircleWalk(sink, t_.params, state_, p); };
+        const auto walk = [&](const auto& sink) {
+            drawn = native::CircleWalk(sink, t_.params, state_, p);
+        };
         if (native::WithSink(t_, path, walk) && drawn) return;
     }
     // The general walk, from the first point, or from the point where the

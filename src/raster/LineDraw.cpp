@@ -59,7 +59,8 @@ void LineDraw::Walk(Column column, Native native) {
     Number from = x0_ + Number::Int16(1);
     const Number end = t_.params.X1.ToNumber();
     try {
-        if (!onStep) native::WithSink(t_, path, [&](const auto& sink) { from = native(sink, from, end); });
+        if (!onStep)
+            native::WithSink(t_, path, [&](const auto& sink) { from = native(sink, from, end); });
         CountingLoop(state_.LineX, from, end, [&] {
             const Number lineX = state_.LineX.ToNumber();
             WalkStep s;
@@ -124,13 +125,15 @@ void LineDraw::LineBresenham() {
             s.tested = p;
             if (p < 0) {
                 s.branch = "p < 0";
-                p = Labelled("the decision value p", [&] { return Add16(p, Mul16(2, state_.LineDy)); });
+                p = Labelled("the decision value p",
+                             [&] { return Add16(p, Mul16(2, state_.LineDy)); });
             } else {
                 s.branch = "p >= 0";
                 state_.LineY = Labelled("y", [&] { return Add16(state_.LineY, 1); });
                 p = Labelled("the decision value p", [&] {
                     const Number dy = Number::Int16(state_.LineDy);
-                    return ToInt16(Number::Int16(p) + Number::Int16(2) * (dy - state_.LineDx.ToNumber()));
+                    return ToInt16(Number::Int16(p) +
+                                   Number::Int16(2) * (dy - state_.LineDx.ToNumber()));
                 });
             }
             s.after = p;

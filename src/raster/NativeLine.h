@@ -36,7 +36,8 @@ Number Columns(Number from, Number end, Column column) {
     const double last = end.AsDouble();
     while (i <= INT16_MAX && i <= last && column(i)) ++i;
     if (kind == NumberKind::Double) return Number::Double(i);
-    if (kind == NumberKind::Int16 && i <= INT16_MAX) return Number::Int16(static_cast<std::int16_t>(i));
+    if (kind == NumberKind::Int16 && i <= INT16_MAX)
+        return Number::Int16(static_cast<std::int16_t>(i));
     return Number::Int32(i);
 }
 
@@ -50,10 +51,12 @@ void PlotColumn(const Sink& sink, LineState& s, int x, int row) {
 
 // LineY = RoundHalfEven(Slope * (LineX - X0) + Y0) at every column.
 template <class Sink>
-Number SimpleColumns(const Sink& sink, LineState& s, Number from, Number end, double x0, double y0) {
+Number SimpleColumns(const Sink& sink, LineState& s, Number from, Number end, double x0,
+                     double y0) {
     return Columns(from, end, [&](int x) {
         int row = 0;
-        if (!Round16(s.Slope * (static_cast<double>(x) - x0) + y0, row) || !sink.Fits(x, row)) return false;
+        if (!Round16(s.Slope * (static_cast<double>(x) - x0) + y0, row) || !sink.Fits(x, row))
+            return false;
         PlotColumn(sink, s, x, row);
         return true;
     });
@@ -61,10 +64,12 @@ Number SimpleColumns(const Sink& sink, LineState& s, Number from, Number end, do
 
 // LineY = RoundHalfEven(Y0 + k * Slope), then k + 1.
 template <class Sink>
-Number DDAColumns(const Sink& sink, LineState& s, Number from, Number end, double y0, std::int16_t& k) {
+Number DDAColumns(const Sink& sink, LineState& s, Number from, Number end, double y0,
+                  std::int16_t& k) {
     return Columns(from, end, [&](int x) {
         int row = 0;
-        if (k == INT16_MAX || !Round16(y0 + static_cast<double>(k) * s.Slope, row) || !sink.Fits(x, row))
+        if (k == INT16_MAX || !Round16(y0 + static_cast<double>(k) * s.Slope, row) ||
+            !sink.Fits(x, row))
             return false;
         ++k;
         PlotColumn(sink, s, x, row);
@@ -85,7 +90,8 @@ Number BresenhamColumns(const Sink& sink, LineState& s, Number from, Number end,
     return Columns(from, end, [&](int x) {
         const long long next = p < 0 ? p + twoDy : p + stepUp;
         const int row = p < 0 ? s.LineY : s.LineY + 1;
-        if (next < INT16_MIN || next > INT16_MAX || row > INT16_MAX || !sink.Fits(x, row)) return false;
+        if (next < INT16_MIN || next > INT16_MAX || row > INT16_MAX || !sink.Fits(x, row))
+            return false;
         p = static_cast<std::int16_t>(next);
         PlotColumn(sink, s, x, row);
         return true;

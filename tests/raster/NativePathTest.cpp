@@ -31,11 +31,16 @@ namespace {
 VariantValue ValueOf(const std::string& spec) {
     const std::string rest = spec.size() > 2 ? spec.substr(2) : "";
     switch (spec[0]) {
-        case 'i': return Number::Int16(static_cast<std::int16_t>(std::stoi(rest)));
-        case 'l': return Number::Int32(std::stoi(rest));
-        case 'f': return Number::Single(std::stof(rest));
-        case 't': return VariantValue::Text(rest);
-        default: return {};
+        case 'i':
+            return Number::Int16(static_cast<std::int16_t>(std::stoi(rest)));
+        case 'l':
+            return Number::Int32(std::stoi(rest));
+        case 'f':
+            return Number::Single(std::stof(rest));
+        case 't':
+            return VariantValue::Text(rest);
+        default:
+            return {};
     }
 }
 
@@ -51,20 +56,23 @@ struct Case {
     std::string Row() const {
         std::ostringstream out;
         const auto q = [](const std::string& s) { return "\"" + s + "\""; };
-        out << "{" << q(shape) << ", " << q(algo) << ", " << q(x0) << ", " << q(y0) << ", " << q(x1) << ", "
-            << y1 << ", " << radius << ", " << thickness << ", " << q(pen) << ", " << width << ", " << height
-            << ", " << q(originX) << ", " << q(originY) << "},";
+        out << "{" << q(shape) << ", " << q(algo) << ", " << q(x0) << ", " << q(y0) << ", " << q(x1)
+            << ", " << y1 << ", " << radius << ", " << thickness << ", " << q(pen) << ", " << width
+            << ", " << height << ", " << q(originX) << ", " << q(originY) << "},";
         return out.str();
     }
 };
 
 // Rows that once differed, kept as they were printed.
 const Case kRows[] = {
-    {"line", "Bresenhams Algorithm", "i:32760", "i:0", "i:32767", 5, 0, 3, "Rectangular Pen", 9, 7, "", ""},
-    {"line", "DDA Algorithm", "t:-32768", "i:0", "t:32767", 0, 0, 1, "Rectangular Pen", 40, 30, "", ""},
+    {"line", "Bresenhams Algorithm", "i:32760", "i:0", "i:32767", 5, 0, 3, "Rectangular Pen", 9, 7,
+     "", ""},
+    {"line", "DDA Algorithm", "t:-32768", "i:0", "t:32767", 0, 0, 1, "Rectangular Pen", 40, 30, "",
+     ""},
     {"circle", "", "i:32760", "t:-5", "", 0, 9, 4, "Rectangular Pen", 41, 31, "", ""},
     {"circle", "", "i:-5", "i:-3", "", 0, -32768, 2, "Pixel Replication", 10, 10, "", ""},
-    {"line", "Simple Algorithm", "t:0", "t:0", "t:40", 20, 0, 2, "Rectangular Pen", 21, 21, "t:10.25", "e"},
+    {"line", "Simple Algorithm", "t:0", "t:0", "t:40", 20, 0, 2, "Rectangular Pen", 21, 21,
+     "t:10.25", "e"},
 };
 
 // What one drawing did, everything that must not depend on the path.
@@ -88,8 +96,8 @@ std::string Shown(const VariantValue& v) {
 std::string StateOf(const LineState& s) {
     std::ostringstream out;
     out << "LineDx " << Shown(s.LineDx) << ", LineDy " << s.LineDy << ", Slope "
-        << (std::isnan(s.Slope) ? std::string("nan") : FormatDouble(s.Slope)) << ", LineX " << Shown(s.LineX)
-        << ", LineY " << s.LineY;
+        << (std::isnan(s.Slope) ? std::string("nan") : FormatDouble(s.Slope)) << ", LineX "
+        << Shown(s.LineX) << ", LineY " << s.LineY;
     return out.str();
 }
 std::string StateOf(const CircleState& s) {
@@ -131,7 +139,8 @@ Outcome Draw(const Case& c, DrawPath path, bool record) {
     }
     o.pixels = recording.Pixels();
     const GridSurface::Memory m = memory.PixelMemory();
-    for (int y = 0; y < m.height; ++y) o.picture.insert(o.picture.end(), m.bits + y * m.stride, m.bits + y * m.stride + m.width);
+    for (int y = 0; y < m.height; ++y)
+        o.picture.insert(o.picture.end(), m.bits + y * m.stride, m.bits + y * m.stride + m.width);
     o.thickness = params.Thickness;
     o.state = c.shape == "line" ? StateOf(lines.State()) : StateOf(circles.State());
     return o;
@@ -139,10 +148,12 @@ Outcome Draw(const Case& c, DrawPath path, bool record) {
 
 // The first way two outcomes differ, or nothing.
 std::string Difference(const Outcome& got, const Outcome& want) {
-    if (got.error != want.error) return "error \"" + got.error + "\", expected \"" + want.error + "\"";
+    if (got.error != want.error)
+        return "error \"" + got.error + "\", expected \"" + want.error + "\"";
     if (got.state != want.state) return "state " + got.state + ", expected " + want.state;
     if (got.thickness != want.thickness)
-        return "Thickness " + std::to_string(got.thickness) + ", expected " + std::to_string(want.thickness);
+        return "Thickness " + std::to_string(got.thickness) + ", expected " +
+               std::to_string(want.thickness);
     if (got.warnings != want.warnings) return "a different number of warnings";
     if (got.pixels != want.pixels)
         return std::to_string(got.pixels.size()) + " pixels handed to the canvas, expected " +
@@ -169,7 +180,7 @@ void Compare(const Case& c, int& failures) {
 // Random drawings: values of every kind, near the 16-bit edges too, texts
 // that are no number, long lines, odd canvas sizes, both pens, widths -1..15.
 class CaseMaker {
-public:
+  public:
     explicit CaseMaker(unsigned seed) : rng_(seed) {}
 
     Case Next() {
@@ -189,8 +200,8 @@ public:
         c.radius = Pick(0, 40) == 0 ? Edge() : Pick(-3, 45);
         const bool heavy = longLine || std::abs(c.radius) > 2000;
         c.thickness = Pick(0, 1) || (heavy && Pick(0, 3)) ? 1 : Pick(-1, heavy ? 3 : 15);
-        const char* pens[] = {"Rectangular Pen", "Pixel Replication", "Rectangular Pen", "Pixel Replication",
-                              ""};
+        const char* pens[] = {"Rectangular Pen", "Pixel Replication", "Rectangular Pen",
+                              "Pixel Replication", ""};
         c.pen = pens[Pick(0, 4)];
         c.width = Pick(0, 3) == 0 ? 400 : Pick(1, 45);
         c.height = Pick(0, 3) == 0 ? 300 : Pick(1, 45);
@@ -202,20 +213,28 @@ public:
         return c;
     }
 
-private:
+  private:
     int Pick(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
     int Edge() { return Pick(0, 1) ? Pick(-32768, -32750) : Pick(32750, 32767); }
     // A coordinate as the program may hold it.
     std::string Value(int v) {
         switch (Pick(0, 9)) {
-            case 0: return "i:" + std::to_string(v);
-            case 1: return "l:" + std::to_string(v);
-            case 2: return "t:" + std::to_string(v) + ".5";
-            case 3: return "t:" + std::to_string(v) + ".25";
-            case 4: return "f:" + std::to_string(v);
-            case 5: return Pick(0, 3) ? "t: " + std::to_string(v) + " " : (Pick(0, 1) ? "t:abc" : "t:");
-            case 6: return "e";
-            default: return Pick(0, 1) ? "i:" + std::to_string(v) : "t:" + std::to_string(v);
+            case 0:
+                return "i:" + std::to_string(v);
+            case 1:
+                return "l:" + std::to_string(v);
+            case 2:
+                return "t:" + std::to_string(v) + ".5";
+            case 3:
+                return "t:" + std::to_string(v) + ".25";
+            case 4:
+                return "f:" + std::to_string(v);
+            case 5:
+                return Pick(0, 3) ? "t: " + std::to_string(v) + " " : (Pick(0, 1) ? "t:abc" : "t:");
+            case 6:
+                return "e";
+            default:
+                return Pick(0, 1) ? "i:" + std::to_string(v) : "t:" + std::to_string(v);
         }
     }
 
@@ -245,8 +264,16 @@ TEST(NativePath, RoundingAgreesWithTheGeneralRounding) {
     std::mt19937_64 rng(11);
     std::uniform_int_distribution<int> whole(-33000, 33000);
     const double fractions[] = {0, 0.5, -0.5, 0.25, 0.75, 0.4999999999999999, 0.5000000000000001};
-    std::vector<double> values = {-0.0, 32767.5, 32767.49999999, -32768.5, -32768.49999999, 32768, -32769,
-                                  std::numeric_limits<double>::infinity(), std::nan(""), 1e300};
+    std::vector<double> values = {-0.0,
+                                  32767.5,
+                                  32767.49999999,
+                                  -32768.5,
+                                  -32768.49999999,
+                                  32768,
+                                  -32769,
+                                  std::numeric_limits<double>::infinity(),
+                                  std::nan(""),
+                                  1e300};
     for (int i = 0; i < 50000; ++i) {
         const double v = whole(rng) + fractions[rng() % std::size(fractions)];
         values.insert(values.end(), {v, std::nextafter(v, 1e9), std::nextafter(v, -1e9)});
@@ -261,11 +288,13 @@ TEST(NativePath, RoundingAgreesWithTheGeneralRounding) {
         } catch (const ComputationError& e) {
             general = e.what();
         }
-        const bool agrees = answered ? general == std::to_string(native)
-                                     : general.find("left") != std::string::npos || general == "-32768";
+        const bool agrees = answered
+                                ? general == std::to_string(native)
+                                : general.find("left") != std::string::npos || general == "-32768";
         if (!agrees && ++failures <= 10)
-            ADD_FAILURE() << FormatDouble(v) << ": native " << (answered ? std::to_string(native) : "declined")
-                          << ", general " << general;
+            ADD_FAILURE() << FormatDouble(v) << ": native "
+                          << (answered ? std::to_string(native) : "declined") << ", general "
+                          << general;
     }
 }
 
