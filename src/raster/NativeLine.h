@@ -17,6 +17,8 @@
 // the general walk runs that column and the rest, so that every failure, its
 // message and the values left behind come from the general code.
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include "model/VariantValue.h"
@@ -33,53 +35,60 @@ Number Columns(Number from, Number end, Column column) {
     int i = 0;
     const NumberKind kind = from.Kind();
     if (kind == NumberKind::Single || !Whole16(from, i)) return from;
+    // i <= end for a whole i is i <= floor(end); no column beyond 32767 is native.
     const double last = end.AsDouble();
-    while (i <= INT16_MAX && i <= last && column(i)) ++i;
+    const int stop = last >= INT16_MAX ? INT16_MAX : static_cast<int>(std::floor(std::max(last, -65536.0)));
+    while (i <= stop && column(i)) ++i;
     if (kind == NumberKind::Double) return Number::Double(i);
-    if (kind == NumberKind::Int16 && i <= INT16_MAX)
-        return Number::Int16(static_cast<std::int16_t>(i));
+    if (kind == NumberKind::Int16 && i <= INT16_MAX) return Number::Int16(static_cast<std::int16_t>(i));
     return Number::Int32(i);
 }
 
-// The point of a column: the row, then the point and its stroke.
+// The point of a column and its stroke.
 template <class Sink>
-void PlotColumn(const Sink& sink, LineState& s, int x, int row) {
-    s.LineY = static_cast<std::int16_t>(row);
+void PlotColumn(const Sink& sink, int x, int row) {
     sink.Point(x, row);
-    if (sink.Thick()) sink.Stroke(x, row);
+    if constexpr (Sink::Thick()) sink.Stroke(x, row);
 }
 
 // LineY = RoundHalfEven(Slope * (LineX - X0) + Y0) at every column.
 template <class Sink>
-Number SimpleColumns(const Sink& sink, LineState& s, Number from, Number end, double x0,
-                     double y0) {
-    return Columns(from, end, [&](int x) {
+Number SimpleColumns(const Sink sink, LineState& s, Number from, Number end, double x0, double y0) {
+    const double slope = s.Slope;
+    int lineY = s.LineY;
+    const Number next = Columns(from, end, [&](int x) {
         int row = 0;
-        if (!Round16(s.Slope * (static_cast<double>(x) - x0) + y0, row) || !sink.Fits(x, row))
-            return false;
-        PlotColumn(sink, s, x, row);
+        if (!Round16(slope * (static_cast<double>(x) - x0) + y0, row) || !sink.Fits(x, row)) return false;
+        lineY = row;
+        PlotColumn(sink, x, row);
         return true;
     });
+    s.LineY = static_cast<std::int16_t>(lineY);
+    return next;
 }
 
 // LineY = RoundHalfEven(Y0 + k * Slope), then k + 1.
 template <class Sink>
-Number DDAColumns(const Sink& sink, LineState& s, Number from, Number end, double y0,
-                  std::int16_t& k) {
-    return Columns(from, end, [&](int x) {
+Number DDAColumns(const Sink sink, LineState& s, Number from, Number end, double y0, std::int16_t& k) {
+    const double slope = s.Slope;
+    int lineY = s.LineY, step = k;
+    const Number next = Columns(from, end, [&](int x) {
         int row = 0;
-        if (k == INT16_MAX || !Round16(y0 + static_cast<double>(k) * s.Slope, row) ||
-            !sink.Fits(x, row))
+        if (step == INT16_MAX || !Round16(y0 + static_cast<double>(step) * slope, row) || !sink.Fits(x, row))
             return false;
-        ++k;
-        PlotColumn(sink, s, x, row);
+        ++step;
+        lineY = row;
+        PlotColumn(sink, x, row);
         return true;
     });
+    s.LineY = static_cast<std::int16_t>(lineY);
+    k = static_cast<std::int16_t>(step);
+    return next;
 }
 
 // p < 0: p + 2 * LineDy; otherwise LineY + 1 and p + 2 * (LineDy - LineDx).
 template <class Sink>
-Number BresenhamColumns(const Sink& sink, LineState& s, Number from, Number end, std::int16_t& p) {
+Number BresenhamColumns(const Sink sink, LineState& s, Number from, Number end, std::int16_t& p) {
     const Number up = Number::Int16(2) * (Number::Int16(s.LineDy) - s.LineDx.ToNumber());
     const double upValue = up.AsDouble();
     if (up.Kind() == NumberKind::Single || !(upValue > -1e15 && upValue < 1e15) ||
@@ -87,15 +96,20 @@ Number BresenhamColumns(const Sink& sink, LineState& s, Number from, Number end,
         return from;
     const long long stepUp = static_cast<long long>(upValue);
     const int twoDy = 2 * s.LineDy;  // computed before the walk, where it would have failed
-    return Columns(from, end, [&](int x) {
-        const long long next = p < 0 ? p + twoDy : p + stepUp;
-        const int row = p < 0 ? s.LineY : s.LineY + 1;
-        if (next < INT16_MIN || next > INT16_MAX || row > INT16_MAX || !sink.Fits(x, row))
-            return false;
-        p = static_cast<std::int16_t>(next);
-        PlotColumn(sink, s, x, row);
+    int lineY = s.LineY, decision = p;
+    const Number next = Columns(from, end, [&](int x) {
+        const bool stays = decision < 0;
+        const long long value = stays ? decision + twoDy : decision + stepUp;
+        const int row = stays ? lineY : lineY + 1;
+        if (value < INT16_MIN || value > INT16_MAX || row > INT16_MAX || !sink.Fits(x, row)) return false;
+        decision = static_cast<int>(value);
+        lineY = row;
+        PlotColumn(sink, x, row);
         return true;
     });
+    s.LineY = static_cast<std::int16_t>(lineY);
+    p = static_cast<std::int16_t>(decision);
+    return next;
 }
 
 }  // namespace rastrel::native

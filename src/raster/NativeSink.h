@@ -19,25 +19,30 @@ namespace native {
 // Where the native path plots: a point's own pixel (Point) and, when the
 // drawing is thick, the pen's stroke about it (Stroke). GridSink writes the
 // grid's memory; SurfaceSink hands every pixel to the surface in the order
-// PutPixel and the pens would.
+// PutPixel and the pens would. kThick tells at compile time whether there is
+// a stroke, so that a thin walk tests no reach. A sink is passed by value:
+// what it holds are copies that a pixel store cannot change, so the
+// compiler keeps them in registers.
+template <bool kThick>
 struct GridSink {
-    const PlotContext& c;
-    DrawingParams& params;
+    static constexpr bool Thick() { return kThick; }
+    PlotContext c;
+    DrawingParams* params;
     PenStroke pen;
-    bool Thick() const { return pen.shape != PenStroke::Shape::None; }
-    bool Fits(int x, int y) const { return pen.Fits(x, y); }
+    bool Fits(int x, int y) const { return !kThick || pen.Fits(x, y); }
     void Point(int x, int y) const { c.Store(x, y); }
-    void Stroke(int x, int y) const { pen.Apply(c, params, x, y); }
+    void Stroke(int x, int y) const { pen.Apply(c, *params, x, y); }
 };
 
+template <bool kThick>
 struct SurfaceSink {
-    const PlotContext& c;
-    DrawingParams& params;
+    static constexpr bool Thick() { return kThick; }
+    PlotContext c;
+    DrawingParams* params;
     PenStroke pen;
-    bool Thick() const { return pen.shape != PenStroke::Shape::None; }
-    bool Fits(int x, int y) const { return pen.Fits(x, y); }
+    bool Fits(int x, int y) const { return !kThick || pen.Fits(x, y); }
     void Point(int x, int y) const { c.SetPixel(x, y); }
-    void Stroke(int x, int y) const { pen.ApplyInOrder(c, params, x, y); }
+    void Stroke(int x, int y) const { pen.ApplyInOrder(c, *params, x, y); }
 };
 
 // Runs f with the sink for the drawing when it may take the native path;
@@ -48,31 +53,35 @@ bool WithSink(const PlotTarget& t, DrawPath path, F&& f) {
     const std::optional<PlotContext> c = MakePlotContext(t);
     if (!c) return false;
     const PenStroke pen = ResolvePen(t.params);
+    const bool thick = pen.shape != PenStroke::Shape::None;
     if (c->grid.bits) {
-        f(GridSink{*c, t.params, pen});
+        if (thick) {
+            f(GridSink<true>{*c, &t.params, pen});
+        } else {
+            f(GridSink<false>{*c, &t.params, pen});
+        }
         return true;
     }
     if (path != DrawPath::Native) return false;
-    f(SurfaceSink{*c, t.params, pen});
+    if (thick) {
+        f(SurfaceSink<true>{*c, &t.params, pen});
+    } else {
+        f(SurfaceSink<false>{*c, &t.params, pen});
+    }
     return true;
 }
 
-// ToInt16(RoundHalfEven(v)) where it succeeds, on the integer part: for
-// |v| below 32768.5 truncation is defined and v - trunc(v) is exact, so the
-// fraction decides the rounding. false for every value that it does not
-// round into the 16-bit range (NaN included), which the general rounding
-// then takes.
+// ToInt16(RoundHalfEven(v)) where it succeeds; false for every value that
+// it does not round into the 16-bit range (NaN included), which the general
+// rounding then takes. Adding and taking away 1.5 * 2^52 leaves the nearest
+// whole number, a half going to the even one, in the processor's rounding
+// to nearest, which the program never changes; below 2^51 in size every
+// step is exact but that rounding. (No build of the program lets the
+// compiler reassociate floating-point sums.)
 inline bool Round16(double v, int& out) {
     if (!(v > -32768.5 && v < 32767.5)) return false;
-    const int t = static_cast<int>(v);
-    const double frac = v - t;
-    if (frac > 0.5 || (frac == 0.5 && (t & 1))) {
-        out = t + 1;
-    } else if (frac < -0.5 || (frac == -0.5 && (t & 1))) {
-        out = t - 1;
-    } else {
-        out = t;
-    }
+    constexpr double kShift = 6755399441055744.0;  // 1.5 * 2^52
+    out = static_cast<int>((v + kShift) - kShift);
     return true;
 }
 
