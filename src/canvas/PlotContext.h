@@ -28,14 +28,6 @@ struct PlotContext {
     Rgb colour;
     std::uint32_t pixel;  // the colour as the grid stores it
 
-    // The canvas pixel of a Cartesian point on a grid: the same test as
-    // the grid's own on the single-precision coordinate (OriginX + x, OriginY - y).
-    void Store(int x, int y) const {
-        const int cx = originX + x, cy = originY - y;
-        if (static_cast<unsigned>(cx) < static_cast<unsigned>(grid.width) &&
-            static_cast<unsigned>(cy) < static_cast<unsigned>(grid.height))
-            grid.bits[cy * grid.stride + cx] = pixel;
-    }
     // The same point handed to the surface as PutPixel would hand it.
     void SetPixel(int x, int y) const {
         surface.SetPixel(originXf + static_cast<float>(x), originYf - static_cast<float>(y),

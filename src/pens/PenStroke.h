@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 
 #include "canvas/PlotContext.h"
@@ -26,16 +27,16 @@ struct PenStroke {
                y + above <= INT16_MAX;
     }
 
-    // The stroke on a grid: its square or run clipped to the canvas once and
-    // stored straight. The point's own pixel is part of it.
-    void Apply(const PlotContext& c, DrawingParams& params, int x, int y) const {
-        if (shape == Shape::None) return;
+    // The stroke on a grid about the canvas pixel (cx, cy): its square or
+    // run clipped to the canvas once and stored straight. The point's own
+    // pixel is part of it.
+    void Apply(DrawingParams& params, std::uint32_t* bits, std::ptrdiff_t stride, int width, int height,
+               int cx, int cy, std::uint32_t pixel) const {
         if (shape == Shape::Square) params.Thickness = thickness;
-        const int cx = c.originX + x, cy = c.originY - y;
-        const int x0 = std::max(cx - left, 0), x1 = std::min(cx + right, c.grid.width - 1);
-        const int y0 = std::max(cy - above, 0), y1 = std::min(cy + below, c.grid.height - 1);
+        const int x0 = std::max(cx - left, 0), x1 = std::min(cx + right, width - 1);
+        const int y0 = std::max(cy - above, 0), y1 = std::min(cy + below, height - 1);
         for (int i = x0; i <= x1; ++i)
-            for (int j = y0; j <= y1; ++j) c.grid.bits[j * c.grid.stride + i] = c.pixel;
+            for (int j = y0; j <= y1; ++j) bits[j * stride + i] = pixel;
     }
 
     // The stroke through the surface, pixel by pixel in the pens' own order.

@@ -27,21 +27,30 @@
 
 namespace rastrel::native {
 
-// Runs column(i) for the counter values from, from + 1, ... not above end
-// while it succeeds; returns the counter value the general walk goes on
-// from, in the kind the counting loop would give it.
-template <class Column>
-Number Columns(Number from, Number end, Column column) {
-    int i = 0;
-    const NumberKind kind = from.Kind();
-    if (kind == NumberKind::Single || !Whole16(from, i)) return from;
+// The column counter held as an int: the columns first..stop, or none when
+// the counter cannot run natively. Value gives the counter's value in the
+// kind the counting loop would give it.
+struct Counter {
+    bool native = false;
+    int first = 0, stop = 0;
+    NumberKind kind = NumberKind::Int16;
+
+    Number Value(int i) const {
+        if (kind == NumberKind::Double) return Number::Double(i);
+        if (kind == NumberKind::Int16 && i <= INT16_MAX) return Number::Int16(static_cast<std::int16_t>(i));
+        return Number::Int32(i);
+    }
+};
+
+inline Counter CounterFor(Number from, Number end) {
+    Counter c;
+    c.kind = from.Kind();
+    if (c.kind == NumberKind::Single || !Whole16(from, c.first)) return c;
     // i <= end for a whole i is i <= floor(end); no column beyond 32767 is native.
     const double last = end.AsDouble();
-    const int stop = last >= INT16_MAX ? INT16_MAX : static_cast<int>(std::floor(std::max(last, -65536.0)));
-    while (i <= stop && column(i)) ++i;
-    if (kind == NumberKind::Double) return Number::Double(i);
-    if (kind == NumberKind::Int16 && i <= INT16_MAX) return Number::Int16(static_cast<std::int16_t>(i));
-    return Number::Int32(i);
+    c.stop = last >= INT16_MAX ? INT16_MAX : static_cast<int>(std::floor(std::max(last, -65536.0)));
+    c.native = true;
+    return c;
 }
 
 // The point of a column and its stroke.
@@ -54,36 +63,38 @@ void PlotColumn(const Sink& sink, int x, int row) {
 // LineY = RoundHalfEven(Slope * (LineX - X0) + Y0) at every column.
 template <class Sink>
 Number SimpleColumns(const Sink sink, LineState& s, Number from, Number end, double x0, double y0) {
+    const Counter c = CounterFor(from, end);
+    if (!c.native) return from;
     const double slope = s.Slope;
-    int lineY = s.LineY;
-    const Number next = Columns(from, end, [&](int x) {
+    int x = c.first, lineY = s.LineY;
+    for (; x <= c.stop; ++x) {
         int row = 0;
-        if (!Round16(slope * (static_cast<double>(x) - x0) + y0, row) || !sink.Fits(x, row)) return false;
+        if (!Round16(slope * (static_cast<double>(x) - x0) + y0, row) || !sink.Fits(x, row)) break;
         lineY = row;
         PlotColumn(sink, x, row);
-        return true;
-    });
+    }
     s.LineY = static_cast<std::int16_t>(lineY);
-    return next;
+    return c.Value(x);
 }
 
 // LineY = RoundHalfEven(Y0 + k * Slope), then k + 1.
 template <class Sink>
 Number DDAColumns(const Sink sink, LineState& s, Number from, Number end, double y0, std::int16_t& k) {
+    const Counter c = CounterFor(from, end);
+    if (!c.native) return from;
     const double slope = s.Slope;
-    int lineY = s.LineY, step = k;
-    const Number next = Columns(from, end, [&](int x) {
+    int x = c.first, lineY = s.LineY, step = k;
+    for (; x <= c.stop; ++x) {
         int row = 0;
         if (step == INT16_MAX || !Round16(y0 + static_cast<double>(step) * slope, row) || !sink.Fits(x, row))
-            return false;
+            break;
         ++step;
         lineY = row;
         PlotColumn(sink, x, row);
-        return true;
-    });
+    }
     s.LineY = static_cast<std::int16_t>(lineY);
     k = static_cast<std::int16_t>(step);
-    return next;
+    return c.Value(x);
 }
 
 // p < 0: p + 2 * LineDy; otherwise LineY + 1 and p + 2 * (LineDy - LineDx).
@@ -91,25 +102,25 @@ template <class Sink>
 Number BresenhamColumns(const Sink sink, LineState& s, Number from, Number end, std::int16_t& p) {
     const Number up = Number::Int16(2) * (Number::Int16(s.LineDy) - s.LineDx.ToNumber());
     const double upValue = up.AsDouble();
-    if (up.Kind() == NumberKind::Single || !(upValue > -1e15 && upValue < 1e15) ||
+    const Counter c = CounterFor(from, end);
+    if (!c.native || up.Kind() == NumberKind::Single || !(upValue > -1e15 && upValue < 1e15) ||
         upValue != static_cast<double>(static_cast<long long>(upValue)))
         return from;
     const long long stepUp = static_cast<long long>(upValue);
     const int twoDy = 2 * s.LineDy;  // computed before the walk, where it would have failed
-    int lineY = s.LineY, decision = p;
-    const Number next = Columns(from, end, [&](int x) {
+    int x = c.first, lineY = s.LineY, decision = p;
+    for (; x <= c.stop; ++x) {
         const bool stays = decision < 0;
         const long long value = stays ? decision + twoDy : decision + stepUp;
         const int row = stays ? lineY : lineY + 1;
-        if (value < INT16_MIN || value > INT16_MAX || row > INT16_MAX || !sink.Fits(x, row)) return false;
+        if (value < INT16_MIN || value > INT16_MAX || row > INT16_MAX || !sink.Fits(x, row)) break;
         decision = static_cast<int>(value);
         lineY = row;
         PlotColumn(sink, x, row);
-        return true;
-    });
+    }
     s.LineY = static_cast<std::int16_t>(lineY);
     p = static_cast<std::int16_t>(decision);
-    return next;
+    return c.Value(x);
 }
 
 }  // namespace rastrel::native

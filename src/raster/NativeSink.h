@@ -26,12 +26,28 @@ namespace native {
 template <bool kThick>
 struct GridSink {
     static constexpr bool Thick() { return kThick; }
-    PlotContext c;
+    std::uint32_t* bits;
+    std::ptrdiff_t stride;
+    int width, height, originX, originY;
+    std::uint32_t pixel;
     DrawingParams* params;
     PenStroke pen;
+
+    GridSink(const PlotContext& c, DrawingParams* p, PenStroke s)
+        : bits(c.grid.bits), stride(c.grid.stride), width(c.grid.width), height(c.grid.height),
+          originX(c.originX), originY(c.originY), pixel(c.pixel), params(p), pen(s) {}
     bool Fits(int x, int y) const { return !kThick || pen.Fits(x, y); }
-    void Point(int x, int y) const { c.Store(x, y); }
-    void Stroke(int x, int y) const { pen.Apply(c, *params, x, y); }
+    // The same test as the grid's own on the single-precision coordinate
+    // (OriginX + x, OriginY - y).
+    void Point(int x, int y) const {
+        const int cx = originX + x, cy = originY - y;
+        if (static_cast<unsigned>(cx) < static_cast<unsigned>(width) &&
+            static_cast<unsigned>(cy) < static_cast<unsigned>(height))
+            bits[cy * stride + cx] = pixel;
+    }
+    void Stroke(int x, int y) const {
+        pen.Apply(*params, bits, stride, width, height, originX + x, originY - y, pixel);
+    }
 };
 
 template <bool kThick>
@@ -56,9 +72,9 @@ bool WithSink(const PlotTarget& t, DrawPath path, F&& f) {
     const bool thick = pen.shape != PenStroke::Shape::None;
     if (c->grid.bits) {
         if (thick) {
-            f(GridSink<true>{*c, &t.params, pen});
+            f(GridSink<true>(*c, &t.params, pen));
         } else {
-            f(GridSink<false>{*c, &t.params, pen});
+            f(GridSink<false>(*c, &t.params, pen));
         }
         return true;
     }
