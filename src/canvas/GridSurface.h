@@ -21,6 +21,7 @@ public:
     Rgb BackColour() const override { return back_; }
     Rgb DrawColour() const override { return draw_; }
     void SetDrawColour(Rgb colour) override { draw_ = colour; }
+    GridSurface* AsGrid() final { return this; }
 
     // The pixels as memory, for code that writes them directly: row y
     // starts at bits + y * stride.

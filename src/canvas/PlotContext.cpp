@@ -22,7 +22,7 @@ std::optional<PlotContext> MakePlotContext(const PlotTarget& t) {
     if (!NativeOrigin(t.params.OriginX, ox, oxf) || !NativeOrigin(t.params.OriginY, oy, oyf))
         return std::nullopt;
     GridSurface::Memory memory{nullptr, 0, 0, 0};
-    if (auto* grid = dynamic_cast<GridSurface*>(&t.surface)) memory = grid->PixelMemory();
+    if (GridSurface* grid = t.surface.AsGrid()) memory = grid->PixelMemory();
     const Rgb colour = t.surface.DrawColour();
     return PlotContext{t.surface, memory, ox, oy, oxf, oyf, colour, colour.Pixel()};
 }
