@@ -88,9 +88,35 @@ void Painter(benchmark::State& state, const DrawCase& c) {
     }
 }
 
+// Draws one case n times: under callgrind with --toggle-collect=*DrawTimes*
+// the instructions of n drawings and nothing else (bench/instructions).
+[[gnu::noinline]] void DrawTimes(const PlotTarget& target, const DrawCase& c, int n) {
+    for (int i = 0; i < n; ++i) DrawFull(target, c);
+}
+
+int CountInstructions(const std::string& name) {
+    for (const DrawCase& c : Cases()) {
+        if (name != c.name) continue;
+        QImageSurface& surface = Canvas();
+        FreshCanvas(surface);
+        DrawingParams params;
+        Configure(params, surface, c);
+        const std::size_t perDrawing = RecordCanvasPixels(surface, c).size();
+        DrawTimes(PlotTarget{params, surface}, c, 10);
+        std::printf("%s drawings=10 pixels-per-drawing=%zu\n", c.name, perDrawing);
+        return 0;
+    }
+    std::fprintf(stderr, "rastrel-bench: no case %s\n", name.c_str());
+    return 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    // --instructions=<case> draws the case ten times, untimed, for callgrind.
+    const std::string kInstructions = "--instructions=";
+    if (argc == 2 && std::string(argv[1]).rfind(kInstructions, 0) == 0)
+        return CountInstructions(std::string(argv[1]).substr(kInstructions.size()));
     benchmark::Initialize(&argc, argv);
     // --no-checks skips the checks, for profiling one benchmark alone.
     bool checks = true;
