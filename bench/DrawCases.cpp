@@ -66,12 +66,14 @@ void Configure(DrawingParams& params, const RasterSurface& surface, const DrawCa
     SetOrigin(params, surface);
 }
 
-void DrawFull(const PlotTarget& target, const DrawCase& c) {
+void DrawFull(const PlotTarget& target, const DrawCase& c, DrawPath path) {
     if (c.shape == Shape::Line) {
         LineDraw lines(target, [] {});
+        lines.path = path;
         DrawLine(lines);
     } else {
         CircleDraw circles(target);
+        circles.path = path;
         DrawCircle(circles);
     }
 }

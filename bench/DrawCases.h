@@ -10,6 +10,7 @@
 #include "canvas/QImageSurface.h"
 #include "canvas/RecordedPixels.h"
 #include "model/DrawingParams.h"
+#include "raster/NativeSink.h"
 
 namespace rastrel::bench {
 
@@ -43,8 +44,9 @@ const std::vector<DrawCase>& Cases();
 void Configure(DrawingParams& params, const RasterSurface& surface, const DrawCase& c);
 
 // The program's own path: DrawLine or DrawCircle, through PutPixel and the
-// pens. The slope warning is a no-op. Failures propagate.
-void DrawFull(const PlotTarget& target, const DrawCase& c);
+// pens (or, with DrawPath::General, the general path alone, as with a step
+// observer). The slope warning is a no-op. Failures propagate.
+void DrawFull(const PlotTarget& target, const DrawCase& c, DrawPath path = DrawPath::Automatic);
 
 // The same shape drawn with QPainter on the image, without antialiasing and
 // with a pen of the case's width (1 for a thin drawing). The painter is

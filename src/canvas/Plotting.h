@@ -22,8 +22,8 @@ struct PlotTarget {
 // are read afresh at every call.
 inline void PutPixel(const PlotTarget& t, std::int16_t x, std::int16_t y) {
     const Rgb colour = t.surface.DrawColour();
-    const float cy = ToFloat32(t.params.OriginY - VariantValue::Int16(y));
-    const float cx = ToFloat32(t.params.OriginX + VariantValue::Int16(x));
+    const float cy = ToFloat32(t.params.OriginY.ToNumber() - Number::Int16(y));
+    const float cx = ToFloat32(t.params.OriginX.ToNumber() + Number::Int16(x));
     t.surface.SetPixel(cx, cy, colour);
 }
 
