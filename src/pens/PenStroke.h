@@ -30,8 +30,8 @@ struct PenStroke {
     // The stroke on a grid about the canvas pixel (cx, cy): its square or
     // run clipped to the canvas once and stored straight. The point's own
     // pixel is part of it.
-    void Apply(DrawingParams& params, std::uint32_t* bits, std::ptrdiff_t stride, int width, int height,
-               int cx, int cy, std::uint32_t pixel) const {
+    void Apply(DrawingParams& params, std::uint32_t* bits, std::ptrdiff_t stride, int width,
+               int height, int cx, int cy, std::uint32_t pixel) const {
         if (shape == Shape::Square) params.Thickness = thickness;
         const int x0 = std::max(cx - left, 0), x1 = std::min(cx + right, width - 1);
         const int y0 = std::max(cy - above, 0), y1 = std::min(cy + below, height - 1);

@@ -17,8 +17,8 @@
 // goes on, so that every failure and its message come from the general code.
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstdint>
+#include <cstdlib>
 
 #include "model/VariantValue.h"
 #include "raster/CircleDraw.h"

@@ -37,7 +37,8 @@ struct Counter {
 
     Number Value(int i) const {
         if (kind == NumberKind::Double) return Number::Double(i);
-        if (kind == NumberKind::Int16 && i <= INT16_MAX) return Number::Int16(static_cast<std::int16_t>(i));
+        if (kind == NumberKind::Int16 && i <= INT16_MAX)
+            return Number::Int16(static_cast<std::int16_t>(i));
         return Number::Int32(i);
     }
 };
@@ -79,14 +80,16 @@ Number SimpleColumns(const Sink sink, LineState& s, Number from, Number end, dou
 
 // LineY = RoundHalfEven(Y0 + k * Slope), then k + 1.
 template <class Sink>
-Number DDAColumns(const Sink sink, LineState& s, Number from, Number end, double y0, std::int16_t& k) {
+Number DDAColumns(const Sink sink, LineState& s, Number from, Number end, double y0,
+                  std::int16_t& k) {
     const Counter c = CounterFor(from, end);
     if (!c.native) return from;
     const double slope = s.Slope;
     int x = c.first, lineY = s.LineY, step = k;
     for (; x <= c.stop; ++x) {
         int row = 0;
-        if (step == INT16_MAX || !Round16(y0 + static_cast<double>(step) * slope, row) || !sink.Fits(x, row))
+        if (step == INT16_MAX || !Round16(y0 + static_cast<double>(step) * slope, row) ||
+            !sink.Fits(x, row))
             break;
         ++step;
         lineY = row;

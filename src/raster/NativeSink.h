@@ -34,8 +34,15 @@ struct GridSink {
     PenStroke pen;
 
     GridSink(const PlotContext& c, DrawingParams* p, PenStroke s)
-        : bits(c.grid.bits), stride(c.grid.stride), width(c.grid.width), height(c.grid.height),
-          originX(c.originX), originY(c.originY), pixel(c.pixel), params(p), pen(s) {}
+        : bits(c.grid.bits),
+          stride(c.grid.stride),
+          width(c.grid.width),
+          height(c.grid.height),
+          originX(c.originX),
+          originY(c.originY),
+          pixel(c.pixel),
+          params(p),
+          pen(s) {}
     bool Fits(int x, int y) const { return !kThick || pen.Fits(x, y); }
     // The same test as the grid's own on the single-precision coordinate
     // (OriginX + x, OriginY - y).
