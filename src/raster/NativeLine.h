@@ -67,10 +67,19 @@ Number SimpleColumns(const Sink sink, LineState& s, Number from, Number end, dou
     const Counter c = CounterFor(from, end);
     if (!c.native) return from;
     const double slope = s.Slope;
+    const auto y = [&](int x) { return slope * (static_cast<double>(x) - x0) + y0; };
     int x = c.first, lineY = s.LineY;
+    if (!Sink::Thick() && x <= c.stop && InRange16(y(x)) && InRange16(y(c.stop))) {
+        // y is monotonic in x, as every rounded operation is, so all rows
+        // between the first and the last are in range too.
+        for (; x <= c.stop; ++x) {
+            lineY = RoundNear(y(x));
+            sink.Point(x, lineY);
+        }
+    }
     for (; x <= c.stop; ++x) {
         int row = 0;
-        if (!Round16(slope * (static_cast<double>(x) - x0) + y0, row) || !sink.Fits(x, row)) break;
+        if (!Round16(y(x), row) || !sink.Fits(x, row)) break;
         lineY = row;
         PlotColumn(sink, x, row);
     }
@@ -85,12 +94,21 @@ Number DDAColumns(const Sink sink, LineState& s, Number from, Number end, double
     const Counter c = CounterFor(from, end);
     if (!c.native) return from;
     const double slope = s.Slope;
+    const auto y = [&](int step) { return y0 + static_cast<double>(step) * slope; };
     int x = c.first, lineY = s.LineY, step = k;
+    const int lastStep = step + (c.stop - x);
+    if (!Sink::Thick() && x <= c.stop && lastStep < INT16_MAX && InRange16(y(step)) &&
+        InRange16(y(lastStep))) {
+        // y is monotonic in k, as every rounded operation is, so all rows
+        // between the first and the last are in range too.
+        for (; x <= c.stop; ++x, ++step) {
+            lineY = RoundNear(y(step));
+            sink.Point(x, lineY);
+        }
+    }
     for (; x <= c.stop; ++x) {
         int row = 0;
-        if (step == INT16_MAX || !Round16(y0 + static_cast<double>(step) * slope, row) ||
-            !sink.Fits(x, row))
-            break;
+        if (step == INT16_MAX || !Round16(y(step), row) || !sink.Fits(x, row)) break;
         ++step;
         lineY = row;
         PlotColumn(sink, x, row);

@@ -101,10 +101,14 @@ bool WithSink(const PlotTarget& t, DrawPath path, F&& f) {
 // to nearest, which the program never changes; below 2^51 in size every
 // step is exact but that rounding. (No build of the program lets the
 // compiler reassociate floating-point sums.)
-inline bool Round16(double v, int& out) {
-    if (!(v > -32768.5 && v < 32767.5)) return false;
+inline bool InRange16(double v) { return v > -32768.5 && v < 32767.5; }
+inline int RoundNear(double v) {
     constexpr double kShift = 6755399441055744.0;  // 1.5 * 2^52
-    out = static_cast<int>((v + kShift) - kShift);
+    return static_cast<int>((v + kShift) - kShift);
+}
+inline bool Round16(double v, int& out) {
+    if (!InRange16(v)) return false;
+    out = RoundNear(v);
     return true;
 }
 
