@@ -28,9 +28,9 @@ namespace {
 
 // A value as a row writes it: "i:5" a 16-bit integer, "l:70000" a 32-bit
 // one, "f:200.5" a single, "t:12.5" a typed text, "e" empty.
-VariantValue ValueOf(const std::string& spec) {
-    const std::string rest = spec.size() > 2 ? spec.substr(2) : "";
-    switch (spec[0]) {
+VariantValue ValueOf(const std::string& written) {
+    const std::string rest = written.size() > 2 ? written.substr(2) : "";
+    switch (written[0]) {
         case 'i':
             return Number::Int16(static_cast<std::int16_t>(std::stoi(rest)));
         case 'l':
