@@ -49,6 +49,14 @@ bool CheckSamePicture(const DrawCase& c) {
     WritePixels(ImageBits(surface), surface.Image().bytesPerLine() / 4, surface.Width(), surface.Height(),
                 pixels, surface.DrawColour().Pixel());
     const bool same = surface.Image() == full;
+    bool clipped = true;
+    if (IsThick(c)) {
+        const std::vector<CartesianPixel> points = RecordPenPoints(surface, c);
+        surface.Clear();
+        WriteStrokes(ImageBits(surface), surface.Image().bytesPerLine() / 4, surface.Width(), surface.Height(),
+                     points, StrokesOf(surface, c), surface.DrawColour().Pixel());
+        clipped = surface.Image() == full;
+    }
 
     surface.Clear();
     const uchar* before = surface.Image().constBits();
@@ -56,11 +64,12 @@ bool CheckSamePicture(const DrawCase& c) {
     const bool inPlace = surface.Image().constBits() == before;
     const long long painted = CountPixels(surface.Image(), black);
 
-    std::printf("check %-28s PutPixel calls %9zu, pixels set %7lld; QPainter sets %7lld%s%s\n", c.name,
+    std::printf("check %-28s PutPixel calls %9zu, pixels set %7lld; QPainter sets %7lld%s%s%s\n", c.name,
                 pixels.size(), CountPixels(full, black), painted,
                 same ? "" : "  FAILED: the direct writes differ from the program's picture",
+                clipped ? "" : "  FAILED: the clipped strokes differ from the program's picture",
                 inPlace ? "" : "  FAILED: QPainter did not paint on the surface's pixels");
-    return same && inPlace && painted > 0;
+    return same && clipped && inPlace && painted > 0;
 }
 
 struct Claim {

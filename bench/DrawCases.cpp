@@ -36,7 +36,9 @@ const std::vector<DrawCase>& Cases() {
     // its outermost pixels reach -32768 and 32767 (see the checks).
     static const std::vector<DrawCase> cases = {
         {"circle_r50_thin", Shape::Circle, 0, 0, 0, 0, 50, kBresenham, 1, kRectangularPen, false},
+        {"circle_r3000_thin", Shape::Circle, 0, -2700, 0, 0, 3000, kBresenham, 1, kRectangularPen, true},
         {"circle_r300_rect15", Shape::Circle, 0, 0, 0, 0, 300, kBresenham, 15, kRectangularPen, true},
+        {"line10_bresenham_thin", Shape::Line, 0, 0, 10, 4, 0, kBresenham, 1, kRectangularPen, true},
         {"line1600_simple_thin", Shape::Line, -800, -300, 800, 300, 0, kSimple, 1, kRectangularPen, true},
         {"line1600_dda_thin", Shape::Line, -800, -300, 800, 300, 0, kDDA, 1, kRectangularPen, true},
         {"line1600_bresenham_thin", Shape::Line, -800, -300, 800, 300, 0, kBresenham, 1, kRectangularPen,
@@ -64,12 +66,14 @@ void Configure(DrawingParams& params, const RasterSurface& surface, const DrawCa
     SetOrigin(params, surface);
 }
 
-void DrawFull(const PlotTarget& target, const DrawCase& c) {
+void DrawFull(const PlotTarget& target, const DrawCase& c, DrawPath path) {
     if (c.shape == Shape::Line) {
         LineDraw lines(target, [] {});
+        lines.path = path;
         DrawLine(lines);
     } else {
         CircleDraw circles(target);
+        circles.path = path;
         DrawCircle(circles);
     }
 }
@@ -100,6 +104,20 @@ std::vector<CanvasPixel> RecordCanvasPixels(QImageSurface& surface, const DrawCa
     pixels.reserve(recorder.Pixels().size());
     for (const RecordingSurface::Point p : recorder.Pixels()) pixels.push_back({Clamp16(p.x), Clamp16(p.y)});
     return pixels;
+}
+
+std::vector<CartesianPixel> RecordPenPoints(QImageSurface& surface, const DrawCase& c) {
+    RecordingSurface recorder(surface);
+    DrawingParams params;
+    Configure(params, recorder, c);
+    params.Thickness = 1;
+    DrawFull(PlotTarget{params, recorder}, c);
+    return CartesianPixels(params, recorder);
+}
+
+Strokes StrokesOf(const QImageSurface& surface, const DrawCase& c) {
+    const bool square = std::string(c.pen) == kRectangularPen;
+    return {surface.Width() / 2, surface.Height() / 2, square ? c.thickness | 1 : c.thickness, square};
 }
 
 QImage& ImageOf(QImageSurface& surface) { return const_cast<QImage&>(surface.Image()); }

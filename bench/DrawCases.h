@@ -8,7 +8,9 @@
 
 #include "canvas/Plotting.h"
 #include "canvas/QImageSurface.h"
+#include "canvas/RecordedPixels.h"
 #include "model/DrawingParams.h"
+#include "raster/NativeSink.h"
 
 namespace rastrel::bench {
 
@@ -42,8 +44,9 @@ const std::vector<DrawCase>& Cases();
 void Configure(DrawingParams& params, const RasterSurface& surface, const DrawCase& c);
 
 // The program's own path: DrawLine or DrawCircle, through PutPixel and the
-// pens. The slope warning is a no-op. Failures propagate.
-void DrawFull(const PlotTarget& target, const DrawCase& c);
+// pens (or, with DrawPath::General, the general path alone, as with a step
+// observer). The slope warning is a no-op. Failures propagate.
+void DrawFull(const PlotTarget& target, const DrawCase& c, DrawPath path = DrawPath::Automatic);
 
 // The same shape drawn with QPainter on the image, without antialiasing and
 // with a pen of the case's width (1 for a thin drawing). The painter is
@@ -70,6 +73,40 @@ inline void WritePixels(std::uint32_t* bits, std::ptrdiff_t stride, int width, i
         if (x < w && y < h) bits[static_cast<std::ptrdiff_t>(y) * stride + x] = colour;
     }
 }
+
+// Whether the case draws with a pen (Thickness above 1).
+inline bool IsThick(const DrawCase& c) { return c.thickness > 1; }
+
+// The points the drawing plots and hands to the pen, in order, as Cartesian
+// points: the same drawing with Thickness 1.
+std::vector<CartesianPixel> RecordPenPoints(QImageSurface& surface, const DrawCase& c);
+
+// The pen's strokes at the points, written straight into the image: each
+// square (the rectangular pen) or vertical run through the point (pixel
+// replication), clipped to the canvas once and then stored without further
+// tests. The fair least work for a thick drawing. The origin is whole.
+struct Strokes {
+    int originX, originY;
+    int thickness;  // odd for the square
+    bool square;
+};
+inline void WriteStrokes(std::uint32_t* bits, std::ptrdiff_t stride, int width, int height,
+                         const std::vector<CartesianPixel>& points, Strokes s, std::uint32_t colour) {
+    const int half = (s.thickness - 1) / 2;
+    // Pixel replication: f above the point, T - 1 - f below it (f rounds half to even).
+    const int above = static_cast<int>(RoundHalfEven((s.thickness - 1) / 2.0));
+    const int below = s.thickness - 1 - above;
+    for (const CartesianPixel p : points) {
+        const int cx = s.originX + p.x, cy = s.originY - p.y;
+        const int left = s.square ? cx - half : cx, right = s.square ? cx + half : cx;
+        const int top = s.square ? cy - half : cy - above, bottom = s.square ? cy + half : cy + below;
+        const int x0 = left < 0 ? 0 : left, x1 = right >= width ? width - 1 : right;
+        const int y0 = top < 0 ? 0 : top, y1 = bottom >= height ? height - 1 : bottom;
+        for (int x = x0; x <= x1; ++x)
+            for (int y = y0; y <= y1; ++y) bits[static_cast<std::ptrdiff_t>(y) * stride + x] = colour;
+    }
+}
+Strokes StrokesOf(const QImageSurface& surface, const DrawCase& c);
 
 // The writable pixels of the surface's image. The surface is the image's
 // only owner, so its data is not shared and writing here draws on the very

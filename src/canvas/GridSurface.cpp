@@ -62,8 +62,6 @@ void GridSurface::MoveTo(std::uint32_t* bits, int width, int height, std::ptrdif
     width_ = width;
     height_ = height;
     stride_ = stride;
-    widthF_ = static_cast<float>(width);
-    heightF_ = static_cast<float>(height);
 }
 
 void GridSurface::Clear() {

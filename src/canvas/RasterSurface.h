@@ -4,6 +4,8 @@
 
 namespace rastrel {
 
+class GridSurface;
+
 // The operations the drawing code needs from a canvas. Canvas coordinates
 // are pixels, (0, 0) the top-left pixel, y downwards. Coordinates come as
 // single-precision numbers; one that ends in a half (an odd canvas size puts
@@ -29,6 +31,9 @@ public:
     virtual void SetDrawColour(Rgb colour) = 0;
     // New size in pixels. What fits stays; new area shows the background colour.
     virtual void Resize(int width, int height) = 0;
+    // The surface as a grid of pixels in memory that may be written
+    // directly, or null when it is none (the default).
+    virtual GridSurface* AsGrid() { return nullptr; }
 };
 
 }  // namespace rastrel

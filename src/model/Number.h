@@ -125,40 +125,11 @@ constexpr double RoundHalfEven(double v) noexcept {
     return static_cast<std::int64_t>(lower) % 2 == 0 ? lower : lower + 1;
 }
 
-namespace detail {
-// RoundHalfEven for the values below 32768 in magnitude that round into the
-// 16-bit range, done on the integer part: there truncation to int is defined
-// and v - trunc(v) is exact (an integer is a multiple of v's unit in the
-// last place), so the fraction decides the rounding exactly. Every other
-// value (-32768 itself and below, 32767.5 and above, NaN) is left to the
-// general path: false.
-inline bool RoundSmallHalfEven(double v, std::int16_t& out) noexcept {
-    if (!(std::fabs(v) < 32768.0)) return false;
-    int i = static_cast<int>(v);  // -32767 .. 32767
-    const double frac = v - i;    // the sign of v, magnitude below 1
-    if (std::fabs(frac) >= 0.5) {
-        const bool away = std::fabs(frac) > 0.5 || i % 2 != 0;
-        if (away) i += frac > 0 ? 1 : -1;
-        if (i > INT16_MAX) return false;  // only 32767.5 and above get here
-    }
-    out = static_cast<std::int16_t>(i);
-    return true;
-}
-}  // namespace detail
-
-// Rounds half to even and checks the 16-bit range.
+// Rounds half to even and checks the 16-bit range; an overflow names v.
 inline std::int16_t ToInt16(double v) {
-    if (std::int16_t small; detail::RoundSmallHalfEven(v, small)) [[likely]] return small;
     const double r = RoundHalfEven(v);
     if (!(r >= INT16_MIN && r <= INT16_MAX)) detail::ThrowOverflow(v);
     return static_cast<std::int16_t>(r);
-}
-
-// ToInt16(RoundHalfEven(v)) in one step: the same value, and on overflow the
-// same failure, which names the rounded value.
-inline std::int16_t RoundToInt16(double v) {
-    if (std::int16_t small; detail::RoundSmallHalfEven(v, small)) [[likely]] return small;
-    return ToInt16(RoundHalfEven(v));
 }
 
 inline std::int16_t ToInt16(Number n) {
@@ -175,21 +146,13 @@ constexpr double ToFloat64(Number n) noexcept { return n.AsDouble(); }
 
 // Plain 16-bit arithmetic: exact, and an overflow where the result leaves
 // the range. It never widens.
-inline std::int16_t Add16(std::int16_t a, std::int16_t b) {
-    const int r = a + b;
-    if (r < INT16_MIN || r > INT16_MAX) detail::ThrowOverflow(r);
-    return static_cast<std::int16_t>(r);
+inline std::int16_t Plain16(int exact) {
+    if (exact < INT16_MIN || exact > INT16_MAX) detail::ThrowOverflow(exact);
+    return static_cast<std::int16_t>(exact);
 }
-inline std::int16_t Sub16(std::int16_t a, std::int16_t b) {
-    const int r = a - b;
-    if (r < INT16_MIN || r > INT16_MAX) detail::ThrowOverflow(r);
-    return static_cast<std::int16_t>(r);
-}
-inline std::int16_t Mul16(std::int16_t a, std::int16_t b) {
-    const int r = a * b;
-    if (r < INT16_MIN || r > INT16_MAX) detail::ThrowOverflow(r);
-    return static_cast<std::int16_t>(r);
-}
+inline std::int16_t Add16(std::int16_t a, std::int16_t b) { return Plain16(a + b); }
+inline std::int16_t Sub16(std::int16_t a, std::int16_t b) { return Plain16(a - b); }
+inline std::int16_t Mul16(std::int16_t a, std::int16_t b) { return Plain16(a * b); }
 inline std::int16_t Neg16(std::int16_t a) { return Sub16(0, a); }
 
 }  // namespace rastrel

@@ -75,17 +75,21 @@ inline double ToFloat64(const VariantValue& v) { return ToFloat64(v.ToNumber());
 inline double RoundHalfEven(const VariantValue& v) { return RoundHalfEven(ToFloat64(v)); }
 
 // The counting loop: v runs from s up to e in steps of 1. Both bounds are
-// read as numbers once, before the first pass; the body sees v.
+// read as numbers once, before the first pass; the body sees v. After the
+// loop, and after a failure in the body, v holds the value it had last.
 template <class Body>
-void CountingLoop(VariantValue& v, const VariantValue& s, const VariantValue& e, Body&& body) {
-    Number current = s.ToNumber();
-    const Number end = e.ToNumber();
-    v = current;
-    while (current <= end) {
+void CountingLoop(VariantValue& v, Number s, Number e, Body&& body) {
+    v = s;
+    for (Number current = s; current <= e; v = current) {
         body();
         current = current + Number::Int16(1);
-        v = current;
     }
+}
+
+template <class Body>
+void CountingLoop(VariantValue& v, const VariantValue& s, const VariantValue& e, Body&& body) {
+    const Number start = s.ToNumber();
+    CountingLoop(v, start, e.ToNumber(), body);
 }
 
 }  // namespace rastrel

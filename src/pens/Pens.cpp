@@ -1,7 +1,5 @@
 #include "pens/Pens.h"
 
-#include <string>
-
 namespace rastrel {
 namespace {
 
@@ -12,14 +10,6 @@ void CheckReach(const char* subject, int from, int to) {
         ToInt16(Number::Int32(from));
         ToInt16(Number::Int32(to));
     });
-}
-
-// The square of side 2 * half + 1 about the point, column by column from the
-// left, each column from the bottom.
-template <class Plot>
-void Square(int x, int y, int half, Plot plot) {
-    for (int i = x - half; i <= x + half; ++i)
-        for (int j = y - half; j <= y + half; ++j) plot(static_cast<std::int16_t>(i), static_cast<std::int16_t>(j));
 }
 
 }  // namespace
@@ -35,19 +25,11 @@ void PlotWithPen(const PlotTarget& t, std::int16_t x, std::int16_t y) {
 
 void PixelReplicate(const PlotTarget& t, std::int16_t x, std::int16_t y) {
     const std::int16_t width = t.params.Thickness;
-    const std::int16_t above =
-        RoundToInt16(static_cast<double>(Sub16(width, 1)) / 2.0);
+    const std::int16_t above = ToInt16(RoundHalfEven(static_cast<double>(Sub16(width, 1)) / 2.0));
     const int below = width - 1 - above;
     CheckReach("the pen's row", y - below, y + above);
-    const auto runs = [&](auto plot) {
-        for (int i = 0; i < above; ++i) plot(static_cast<std::int16_t>(y + i + 1));
-        for (int j = 0; j < below; ++j) plot(static_cast<std::int16_t>(y - j - 1));
-    };
-    if (t.grid) {
-        runs([&](std::int16_t row) { PutPixel(t.params, *t.grid, x, row); });
-    } else {
-        runs([&](std::int16_t row) { PutPixel(t, x, row); });
-    }
+    for (int i = 0; i < above; ++i) PutPixel(t, x, static_cast<std::int16_t>(y + i + 1));
+    for (int j = 0; j < below; ++j) PutPixel(t, x, static_cast<std::int16_t>(y - j - 1));
 }
 
 void RectangularPen(const PlotTarget& t, std::int16_t x, std::int16_t y) {
@@ -55,11 +37,9 @@ void RectangularPen(const PlotTarget& t, std::int16_t x, std::int16_t y) {
     const int half = (t.params.Thickness - 1) / 2;
     CheckReach("the pen's column", x - half, x + half);
     CheckReach("the pen's row", y - half, y + half);
-    if (t.grid) {
-        Square(x, y, half, [&](std::int16_t i, std::int16_t j) { PutPixel(t.params, *t.grid, i, j); });
-    } else {
-        Square(x, y, half, [&](std::int16_t i, std::int16_t j) { PutPixel(t, i, j); });
-    }
+    for (int i = x - half; i <= x + half; ++i)
+        for (int j = y - half; j <= y + half; ++j)
+            PutPixel(t, static_cast<std::int16_t>(i), static_cast<std::int16_t>(j));
 }
 
 }  // namespace rastrel

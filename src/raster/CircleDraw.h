@@ -4,6 +4,7 @@
 
 #include "canvas/Plotting.h"
 #include "model/VariantValue.h"
+#include "raster/NativeSink.h"
 #include "raster/WalkStep.h"
 
 namespace rastrel {
@@ -27,8 +28,11 @@ public:
     void PlotOctants(std::int16_t x, std::int16_t y);
 
     const CircleState& State() const { return state_; }
-    // Called for every visited point, the first one included.
+    // Called for every visited point, the first one included. A drawing
+    // with an observer takes the general path.
     StepObserver onStep;
+    // Which path the circle takes; the choice never changes what it draws.
+    DrawPath path = DrawPath::Automatic;
 
 private:
     PlotTarget t_;

@@ -2,9 +2,9 @@
 
 #include <limits>
 #include <string>
-#include <type_traits>
 
 #include "pens/Pens.h"
+#include "raster/NativeLine.h"
 
 namespace rastrel {
 
@@ -38,89 +38,41 @@ std::int16_t LineDraw::Plot(Number column) {
     return x;
 }
 
-namespace {
-
-// The counting loop of the column walk, from start to end in steps of 1, with
-// the counter held natively: an integer counter while start is an integer
-// (a 16-bit one that passes 32767 widens, as the value rules say), a double
-// one while start is a double. The body gets each value as a Number; the
-// counter's variable gets the last value when the loop ends, also when it
-// ends in a failure.
-template <class Body>
-void CountColumns(VariantValue& counter, Number start, Number end, Body&& body) {
-    const double last = end.AsDouble();
-    if (start.Kind() == NumberKind::Int16 || start.Kind() == NumberKind::Int32) {
-        std::int64_t i = start.Int();
-        const auto asNumber = [&] {
-            return i >= INT16_MIN && i <= INT16_MAX && start.Kind() == NumberKind::Int16
-                       ? Number::Int16(static_cast<std::int16_t>(i))
-                       : Number::Int32(static_cast<std::int32_t>(i));
-        };
-        // A column beyond the 16-bit range fails in the body before the
-        // counter could leave the 32-bit range.
-        try {
-            for (; static_cast<double>(i) <= last; ++i) body(asNumber());
-        } catch (...) {
-            counter = asNumber();
-            throw;
-        }
-        counter = asNumber();
-    } else if (start.Kind() == NumberKind::Double) {
-        double d = start.AsDouble();
-        try {
-            for (; d <= last; d += 1.0) body(Number::Double(d));
-        } catch (...) {
-            counter = Number::Double(d);
-            throw;
-        }
-        counter = Number::Double(d);
-    } else {
-        CountingLoop(counter, start, end, [&] { body(counter.ToNumber()); });
-    }
+void LineDraw::ObserveStart(std::int16_t x, double after) {
+    if (!onStep) return;
+    WalkStep s;
+    s.start = true;
+    s.x = ToFloat64(state_.LineX);
+    s.exactY = ToFloat64(y0_);
+    s.px = x;
+    s.py = state_.LineY;
+    s.after = after;
+    onStep(s);
 }
 
-}  // namespace
-
-// The frame the three algorithms share: set-up, the start point, then the
-// column walk from X0 + 1 to X1, where each column first sets LineY and then
-// plots. A failure names the column it happened in.
-template <class Init, class Column>
-[[gnu::flatten]] void LineDraw::Walk(Init init, Column column) {
-    LineSetup();
-    const std::int16_t startX = Plot(x0_);
-    WalkStep first;
-    init(first);
-    if (onStep) {
-        first.start = true;
-        first.x = ToFloat64(state_.LineX);
-        first.exactY = ToFloat64(y0_);
-        first.px = startX;
-        first.py = state_.LineY;
-        onStep(first);
-    }
-    const Number start = x0_ + Number::Int16(1);
+// The column walk the three algorithms share: LineX counts from X0 + 1 to
+// X1; at each value the algorithm's column sets LineY, then the point is
+// plotted. The native walk, where it may run, takes the columns it can and
+// says where the counting goes on. A failure names the column it happened in.
+template <class Column, class Native>
+void LineDraw::Walk(Column column, Native native) {
+    Number from = x0_ + Number::Int16(1);
     const Number end = t_.params.X1.ToNumber();
-    // The walk is compiled twice, with and without the observer, so that
-    // without one the step records are never filled in.
-    const auto walk = [&](auto observed) {
-        CountColumns(state_.LineX, start, end, [&](Number lineX) {
+    try {
+        if (!onStep)
+            native::WithSink(t_, path, [&](const auto& sink) { from = native(sink, from, end); });
+        CountingLoop(state_.LineX, from, end, [&] {
+            const Number lineX = state_.LineX.ToNumber();
             WalkStep s;
             column(s, lineX);
             const std::int16_t x = Plot(lineX);
-            if constexpr (observed()) {
+            if (onStep) {
                 s.x = ToFloat64(lineX);
                 s.px = x;
                 s.py = state_.LineY;
                 onStep(s);
             }
         });
-    };
-    try {
-        if (onStep) {
-            walk(std::true_type{});
-        } else {
-            walk(std::false_type{});
-        }
     } catch (ComputationError& e) {
         e.WithLocation("x = " + FormatNumber(state_.LineX.ToNumber()));
         throw;
@@ -128,67 +80,66 @@ template <class Init, class Column>
 }
 
 void LineDraw::LineSimple() {
-    // The start point and the slope, fixed once LineSetup has run, copied
-    // into locals that the loop can keep in registers.
-    Number x0;
-    double y0 = 0, slope = 0;
+    LineSetup();
+    ObserveStart(Plot(x0_), 0);
+    const double x0 = ToFloat64(x0_), y0 = ToFloat64(y0_);
     Walk(
-        [&](WalkStep&) {
-            x0 = x0_;
-            y0 = ToFloat64(y0_);
-            slope = state_.Slope;
-        },
         [&](WalkStep& s, Number lineX) {
-            const double y = slope * ToFloat64(lineX - x0) + y0;
+            const double y = state_.Slope * ToFloat64(lineX - x0_) + y0;
             s.exactY = y;
-            state_.LineY = Labelled("y", [&] { return RoundToInt16(y); });
+            state_.LineY = Labelled("y", [&] { return ToInt16(RoundHalfEven(y)); });
+        },
+        [&](const auto& sink, Number from, Number end) {
+            return native::SimpleColumns(sink, state_, from, end, x0, y0);
         });
 }
 
 void LineDraw::LineDDA() {
-    std::int16_t k = 0;
-    double y0 = 0, slope = 0;  // fixed once LineSetup has run, as in LineSimple
+    LineSetup();
+    ObserveStart(Plot(x0_), 0);
+    const double y0 = ToFloat64(y0_);
+    std::int16_t k = 1;
     Walk(
-        [&](WalkStep&) {
-            k = 1;
-            y0 = ToFloat64(y0_);
-            slope = state_.Slope;
-        },
         [&](WalkStep& s, Number) {
-            const double y = y0 + static_cast<double>(k) * slope;
+            const double y = y0 + static_cast<double>(k) * state_.Slope;
             s.exactY = y;
-            state_.LineY = Labelled("y", [&] { return RoundToInt16(y); });
+            state_.LineY = Labelled("y", [&] { return ToInt16(RoundHalfEven(y)); });
             k = Labelled("the step counter k", [&] { return Add16(k, 1); });
+        },
+        [&](const auto& sink, Number from, Number end) {
+            return native::DDAColumns(sink, state_, from, end, y0, k);
         });
 }
 
 void LineDraw::LineBresenham() {
-    std::int16_t p = 0;
-    // 2 * LineDy and 2 * (LineDy - LineDx) are the same in every column, and
-    // 2 * LineDy cannot fail there once it has been computed before the walk.
-    std::int16_t twoDy = 0;
-    Number stepUp;
+    LineSetup();
+    const std::int16_t startX = Plot(x0_);
+    const std::int16_t twoDy = Labelled("2 * dy", [&] { return Mul16(2, state_.LineDy); });
+    std::int16_t p = Labelled("the decision value p", [&] {
+        return ToInt16(Number::Int16(twoDy) - state_.LineDx.ToNumber());
+    });
+    ObserveStart(startX, p);
     Walk(
-        [&](WalkStep& s) {
-            twoDy = Labelled("2 * dy", [&] { return Mul16(2, state_.LineDy); });
-            p = Labelled("the decision value p", [&] {
-                return ToInt16(Number::Int16(twoDy) - state_.LineDx.ToNumber());
-            });
-            stepUp = Number::Int16(2) * (Number::Int16(state_.LineDy) - state_.LineDx.ToNumber());
-            s.after = p;
-        },
         [&](WalkStep& s, Number) {
             s.hasDecision = true;
             s.tested = p;
             if (p < 0) {
                 s.branch = "p < 0";
-                p = Labelled("the decision value p", [&] { return Add16(p, twoDy); });
+                p = Labelled("the decision value p",
+                             [&] { return Add16(p, Mul16(2, state_.LineDy)); });
             } else {
                 s.branch = "p >= 0";
                 state_.LineY = Labelled("y", [&] { return Add16(state_.LineY, 1); });
-                p = Labelled("the decision value p", [&] { return ToInt16(Number::Int16(p) + stepUp); });
+                p = Labelled("the decision value p", [&] {
+                    const Number dy = Number::Int16(state_.LineDy);
+                    return ToInt16(Number::Int16(p) +
+                                   Number::Int16(2) * (dy - state_.LineDx.ToNumber()));
+                });
             }
             s.after = p;
+        },
+        [&](const auto& sink, Number from, Number end) {
+            return native::BresenhamColumns(sink, state_, from, end, p);
         });
 }
 

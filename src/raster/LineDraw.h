@@ -5,6 +5,7 @@
 
 #include "canvas/Plotting.h"
 #include "model/VariantValue.h"
+#include "raster/NativeSink.h"
 #include "raster/WalkStep.h"
 
 namespace rastrel {
@@ -44,13 +45,18 @@ public:
 
     const LineState& State() const { return state_; }
     const PlotTarget& Target() const { return t_; }
-    // Called for every point of the walk, the start point included.
+    // Called for every point of the walk, the start point included. A
+    // drawing with an observer takes the general path.
     StepObserver onStep;
+    // Which path the line takes; the choice never changes what it draws.
+    DrawPath path = DrawPath::Automatic;
 
 private:
+    // Plots the column's point with LineY, and its pen when thick.
     std::int16_t Plot(Number column);
-    template <class Init, class Column>
-    void Walk(Init init, Column column);
+    void ObserveStart(std::int16_t x, double after);
+    template <class Column, class Native>
+    void Walk(Column column, Native native);
 
     PlotTarget t_;
     SlopeWarning warning_;

@@ -158,58 +158,6 @@ TEST(NumberConversion, ToInt16RoundsHalfToEvenAndChecksTheRange) {
     }
 }
 
-// The conversions as first written: RoundHalfEven in double, then the range
-// test. The integer rounding inside ToInt16 and RoundToInt16 must agree with
-// it on every value, in the result and in the failure's message.
-std::string ReferenceToInt16(double v, bool roundFirst) {
-    const double r = RoundHalfEven(v);
-    if (!(r >= INT16_MIN && r <= INT16_MAX))
-        return ComputationError::Overflow(FormatDouble(roundFirst ? r : v)).what();
-    return std::to_string(static_cast<int>(r));
-}
-template <class F>
-std::string Outcome(F f) {
-    try {
-        return std::to_string(static_cast<int>(f()));
-    } catch (const ComputationError& e) {
-        return e.what();
-    }
-}
-
-// Values near every rounding boundary of the 16-bit range (whole numbers,
-// halves and their neighbours, both signs, beyond the ends) and arbitrary
-// bit patterns. A mismatch prints a row for the table above.
-TEST(NumberConversion, IntegerRoundingAgreesWithRoundHalfEvenOnRandomValues) {
-    std::mt19937_64 rng(20240611);
-    std::uniform_int_distribution<int> whole(-33000, 33000);
-    const double fractions[] = {0, 0.5, -0.5, 0.25, 0.75, 0.4999999999999999, 0.5000000000000001};
-    std::vector<double> values = {-0.0, 32767.5, -32768.5, 32768, -32769, -32768.9999999, 32767.4999999,
-                                  std::numeric_limits<double>::infinity(),
-                                  -std::numeric_limits<double>::infinity(), std::nan(""), 1e300,
-                                  std::numeric_limits<double>::denorm_min()};
-    for (int i = 0; i < 100000; ++i) {
-        const double base = whole(rng);
-        const double v = base + fractions[rng() % std::size(fractions)];
-        values.push_back(v);
-        values.push_back(std::nextafter(v, 1e9));
-        values.push_back(std::nextafter(v, -1e9));
-        values.push_back(std::bit_cast<double>(rng()));
-        values.push_back(base + std::ldexp(static_cast<double>(rng() >> 11), -53));
-    }
-    int failures = 0;
-    for (const double v : values) {
-        const std::string viaToInt16 = Outcome([&] { return ToInt16(v); });
-        const std::string viaRounded = Outcome([&] { return RoundToInt16(v); });
-        if (viaToInt16 != ReferenceToInt16(v, false) && ++failures <= 20)
-            ADD_FAILURE() << "ToInt16: {" << FormatDouble(v) << "} gave \"" << viaToInt16 << "\", expected \""
-                          << ReferenceToInt16(v, false) << "\"";
-        if (viaRounded != ReferenceToInt16(v, true) && ++failures <= 20)
-            ADD_FAILURE() << "RoundToInt16: {" << FormatDouble(v) << "} gave \"" << viaRounded
-                          << "\", expected \"" << ReferenceToInt16(v, true) << "\"";
-    }
-    EXPECT_EQ(failures, 0);
-}
-
 TEST(NumberConversion, ToInt16OfIntegerKinds) {
     EXPECT_EQ(ToInt16(Number::Int32(-32768)), -32768);
     EXPECT_EQ(ToInt16(Number::Int32(32767)), 32767);

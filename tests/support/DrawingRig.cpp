@@ -1,8 +1,8 @@
 #include "DrawingRig.h"
 
-#include <cmath>
 #include <sstream>
 
+#include "canvas/RecordedPixels.h"
 #include "model/ComputationError.h"
 #include "raster/CircleDraw.h"
 
@@ -47,11 +47,8 @@ std::string DrawingRig::LineName() const {
 }
 
 std::vector<Px> DrawingRig::Plotted() const {
-    const double ox = ToFloat64(params.OriginX), oy = ToFloat64(params.OriginY);
     std::vector<Px> pixels;
-    pixels.reserve(recording.Pixels().size());
-    for (const auto& p : recording.Pixels())
-        pixels.push_back({static_cast<int>(std::lround(p.x - ox)), static_cast<int>(std::lround(oy - p.y))});
+    for (const CartesianPixel p : CartesianPixels(params, recording)) pixels.push_back({p.x, p.y});
     return pixels;
 }
 
