@@ -184,6 +184,27 @@ TEST(MagnifiedCanvas, TheExactShapeIsDrawnThroughThePixelCentresItStandsFor) {
     // It starts at x = 0.5 and ends at x = 8: nothing of it beyond either end on its row.
     EXPECT_FALSE(covered(at(0.25, 0)));
     EXPECT_FALSE(covered(at(8.25, 3.08)));
+
+    // The circle of radius 6 about (0.5, 0): through (6.5, 0), (0.5, 6), (-5.5, 0), (0.5, -6).
+    t.Trigger("mnuShowExact");
+    t.Click("optCircle");
+    t.params.Radius = 6;
+    t.Click("cmdDrawCircle");
+    const QImage circle = t.Grab();
+    t.Trigger("mnuShowExact");
+    const QImage circlePixels = t.Grab();
+    const auto onCircle = [&](QPoint p) {
+        const Rgb a = ViewRgb(circle, p), b = ViewRgb(circlePixels, p);
+        return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 150;
+    };
+    for (const auto& [x, y] :
+         {std::pair{6.5, 0.0}, std::pair{0.5, 6.0}, std::pair{-5.5, 0.0}, std::pair{0.5, -6.0}}) {
+        EXPECT_TRUE(onCircle(at(x, y))) << x << "," << y;
+        // A quarter of a pixel inside and outside the ring: clear.
+        const double dx = x - 0.5, dy = y;
+        EXPECT_FALSE(onCircle(at(x + dx / 24, y + dy / 24))) << x << "," << y;
+        EXPECT_FALSE(onCircle(at(x - dx / 24, y - dy / 24))) << x << "," << y;
+    }
 }
 
 TEST(MagnifiedCanvas, ZoomKeepsThePointAtTheCentreAndCtrlWheelThePointUnderTheCursor) {
