@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <iostream>
 #include <new>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,9 +41,9 @@ void PrintFailure(const std::string& message) {
 
 // Draws the shape on the target. With `steps`, the walk's table is printed
 // as it goes or, for CSV, its steps kept in `walked`. Gives the message of a
-// failure, empty when drawn; what was drawn before a failure stays.
-std::string Draw(const trace::TraceRequest& r, const PlotTarget& target,
-                 std::vector<WalkStep>& walked) {
+// failure, nothing when drawn; what was drawn before a failure stays.
+std::optional<std::string> Draw(const trace::TraceRequest& r, const PlotTarget& target,
+                                std::vector<WalkStep>& walked) {
     const trace::Table table = TableFor(r);
     int stepIndex = 0;
     const StepObserver print = [&](const WalkStep& s) {
@@ -68,7 +69,7 @@ std::string Draw(const trace::TraceRequest& r, const PlotTarget& target,
     } catch (const ComputationError& e) {
         return e.what();
     }
-    return {};
+    return std::nullopt;
 }
 
 int Trace(trace::TraceRequest& r) {
@@ -89,10 +90,10 @@ int Trace(trace::TraceRequest& r) {
                                 ToFloat32(params.OriginY));
     RasterSurface& surface = r.steps ? static_cast<RasterSurface&>(image) : printer;
     std::vector<WalkStep> walked;
-    const std::string failure = Draw(r, PlotTarget{params, surface}, walked);
+    const std::optional<std::string> failure = Draw(r, PlotTarget{params, surface}, walked);
     if (r.csv) inspect::WriteCsv(std::cout, inspect::TraceTable(TableFor(r), walked));
     std::cout.flush();
-    if (!failure.empty()) PrintFailure(failure);
+    if (failure) PrintFailure(*failure);
     if (!r.csv) std::printf("thickness %d\n", params.Thickness);
     std::fflush(stdout);
 
@@ -100,7 +101,7 @@ int Trace(trace::TraceRequest& r) {
         PrintFailure("could not write " + ShortenForMessage(r.png.toStdString()));
         return kFailed;
     }
-    return failure.empty() ? 0 : kFailed;
+    return failure ? kFailed : 0;
 }
 
 }  // namespace
