@@ -12,6 +12,8 @@
 #include <optional>
 #include <utility>
 
+#include "model/ShownText.h"
+
 namespace rastrel::scenario {
 
 namespace {
@@ -22,10 +24,10 @@ using Kind = ScenarioError::Kind;
     throw ScenarioError(kind, source.toStdString(), problem.toStdString());
 }
 
-// A text as a message quotes it, cut short when long.
+// A text as a message quotes it: shortened when long, control characters
+// escaped, as messages show values.
 QString Quoted(const QString& text) {
-    constexpr int kShown = 40;
-    return "\"" + (text.size() > kShown ? text.left(kShown) + "..." : text) + "\"";
+    return "\"" + QString::fromStdString(ShortenForMessage(text.toStdString())) + "\"";
 }
 
 // What a JSON value is, for a message that says it is the wrong one.
