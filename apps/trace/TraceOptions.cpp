@@ -166,8 +166,8 @@ GivenValues ReadGivenValues(const QCommandLineParser& parser) {
     if (const auto v = given("y1")) g.y1 = ReadInt16("y1", *v, INT16_MAX, anyNumber);
     if (const auto v = given("radius")) g.radius = ReadInt16("radius", *v, INT16_MAX, anyNumber);
     if (const auto v = given("thickness"))
-        g.thickness = ReadInt16("thickness", *v, kMaxThickness,
-                                "a pen width from -32768 to " + std::to_string(kMaxThickness) +
+        g.thickness = ReadInt16("thickness", *v, kWidestPen,
+                                "a pen width from -32768 to " + std::to_string(kWidestPen) +
                                     " (1 or less draws one pixel wide)");
     if (const auto v = given("algo")) g.algo = ReadChoice("algo", *v, kAlgorithms);
     if (const auto v = given("pen")) g.pen = ReadChoice("pen", *v, kPens);

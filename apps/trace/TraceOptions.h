@@ -8,12 +8,11 @@
 
 #include "canvas/Rgb.h"
 #include "model/DrawingParams.h"
+#include "pens/Pens.h"
 
 namespace rastrel::trace {
 
 inline constexpr int kMaxCanvasSide = 16384;
-// The widest pen the program can hold: its width slider ends there.
-inline constexpr std::int16_t kMaxThickness = 15;
 
 // What the command line asks for.
 struct TraceRequest {

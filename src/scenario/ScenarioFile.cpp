@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "model/ShownText.h"
+#include "pens/Pens.h"
 
 namespace rastrel::scenario {
 
@@ -202,6 +203,12 @@ Scenario ScenarioFromJson(const QJsonObject& object, const QString& source) {
             "\"Pixel Replication\" or \"Rectangular Pen\""))
         s.pen = std::move(*pen);
     read.Int16("thickness", s.thickness);
+    // A wider pen is more than the program can hold, and would take ages.
+    if (s.thickness > kWidestPen)
+        Fail(Kind::BadValue, source,
+             QString("\"thickness\" is %1; a pen is at most %2 pixels wide")
+                 .arg(s.thickness)
+                 .arg(kWidestPen));
     const auto isColour = [](const std::string& t) { return ColourNamed(t).has_value(); };
     if (const auto colour = read.Choice("background", isColour, "a colour written #rrggbb"))
         s.background = *ColourNamed(*colour);
