@@ -2,12 +2,10 @@
 // conversion algorithms, in one main window.
 
 #include <QApplication>
-#include <QIcon>
 #include <QCommandLineParser>
-#include <QMessageBox>
+#include <QIcon>
 
 #include "model/DrawingParams.h"
-#include "scenario/ScenarioFile.h"
 #include "ui/Appearance.h"
 #include "ui/frmDraw.h"
 
@@ -27,18 +25,9 @@ int main(int argc, char** argv) {
     rastrel::ui::ApplyAppearance(app);
     rastrel::DrawingParams params;  // the program's one set of drawing parameters
     frmDraw window(params);
-    const QStringList files = parser.positionalArguments();
-    QString failure;
-    if (!files.isEmpty()) {
-        try {
-            window.ApplyScenario(rastrel::scenario::ReadScenario(files.first()));
-        } catch (const rastrel::scenario::ScenarioError& e) {
-            failure = QString::fromStdString(e.what());  // the program starts with the defaults
-        }
-    }
     window.ShowMaximised();
-    if (!failure.isEmpty())
-        QMessageBox::warning(&window, "Open Scenario",
-                             "The scenario cannot be opened.\n" + failure);
+    // A file that cannot be opened is reported; the program starts with the defaults.
+    const QStringList files = parser.positionalArguments();
+    if (!files.isEmpty()) window.OpenScenarioFile(files.first());
     return QApplication::exec();
 }

@@ -6,21 +6,24 @@
 #include <cstdint>
 #include <string>
 
+#include "canvas/Rgb.h"
 #include "model/DrawingParams.h"
+#include "pens/Pens.h"
 
 namespace rastrel::trace {
 
 inline constexpr int kMaxCanvasSide = 16384;
-// The widest pen the program can hold: its width slider ends there.
-inline constexpr std::int16_t kMaxThickness = 15;
 
 // What the command line asks for.
 struct TraceRequest {
     bool help = false;
-    bool line = false;     // a line, else a circle
-    DrawingParams params;  // the start-up values with the options applied; no origin yet
-    bool steps = false;    // print the walk's table instead of the pixels
-    QString png;           // where to save the canvas; empty for nowhere
+    bool line = false;             // a line, else a circle
+    DrawingParams params;          // the start-up values with the options applied; no origin yet
+    bool steps = false;            // print the walk's table instead of the pixels
+    bool csv = false;              // the walk's table as CSV, nothing else on standard output
+    QString png;                   // where to save the canvas; empty for nowhere
+    Rgb background = kCanvasGrey;  // the canvas colours, the program's unless a scenario sets them
+    Rgb drawing = kBlack;
     int canvasWidth = 640;
     int canvasHeight = 480;
 };
@@ -35,7 +38,8 @@ class TraceOptions {
   public:
     TraceOptions();
 
-    // Reads the arguments (the program's name first); throws UsageError.
+    // Reads the arguments (the program's name first); throws UsageError, or
+    // a scenario::ScenarioError for a --scenario file that cannot be used.
     TraceRequest Read(const QStringList& arguments);
     QString HelpText() const { return parser_.helpText(); }
 

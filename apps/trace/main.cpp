@@ -1,20 +1,25 @@
 // rastrel-trace: draws one line or circle with the program's own rasterisers
-// and prints every pixel it plots, or the table of its walk, and can save the
-// canvas as the program would show it.
+// and prints every pixel it plots, or the table of its walk (as text or CSV),
+// and can save the canvas as the program would show it.
 
 #include <QCoreApplication>
 #include <cstdio>
+#include <iostream>
 #include <new>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "PixelPrinter.h"
 #include "TraceFormat.h"
 #include "TraceOptions.h"
 #include "canvas/Plotting.h"
 #include "canvas/QImageSurface.h"
+#include "inspect/StepTable.h"
 #include "model/ShownText.h"
 #include "raster/CircleDraw.h"
 #include "raster/LineDraw.h"
+#include "scenario/Scenario.h"
 
 namespace {
 
@@ -34,19 +39,25 @@ void PrintFailure(const std::string& message) {
     std::fprintf(stderr, "error: %s\n", message.c_str());
 }
 
-// Draws the shape on the target; with `steps`, prints the walk's table as it
-// goes. A failure is reported and gives status 1; what was drawn stays.
-int Draw(const trace::TraceRequest& r, const PlotTarget& target) {
+// Draws the shape on the target. With `steps`, the walk's table is printed
+// as it goes or, for CSV, its steps kept in `walked`. Gives the message of a
+// failure, nothing when drawn; what was drawn before a failure stays.
+std::optional<std::string> Draw(const trace::TraceRequest& r, const PlotTarget& target,
+                                std::vector<WalkStep>& walked) {
     const trace::Table table = TableFor(r);
     int stepIndex = 0;
-    const StepObserver observer = [&](const WalkStep& s) {
+    const StepObserver print = [&](const WalkStep& s) {
         if (stepIndex == 0) std::printf("%s\n", trace::StepsHeader(table).c_str());
         std::printf("%s\n", trace::StepsRow(table, s, stepIndex++).c_str());
     };
+    const StepObserver keep = [&](const WalkStep& s) { walked.push_back(s); };
+    const StepObserver observer = r.csv ? keep : print;
+    // Standard output holds nothing but the table when it is CSV.
+    std::FILE* notes = r.csv ? stderr : stdout;
     try {
         if (r.line) {
-            LineDraw lines(target, [] {
-                std::printf("warning: %s / %s\n", kSlopeWarningFirst, kSlopeWarningSecond);
+            LineDraw lines(target, [notes] {
+                std::fprintf(notes, "warning: %s / %s\n", kSlopeWarningFirst, kSlopeWarningSecond);
             });
             if (r.steps) lines.onStep = observer;
             DrawLine(lines);
@@ -56,10 +67,9 @@ int Draw(const trace::TraceRequest& r, const PlotTarget& target) {
             DrawCircle(circles);
         }
     } catch (const ComputationError& e) {
-        PrintFailure(e.what());
-        return kFailed;
+        return e.what();
     }
-    return 0;
+    return std::nullopt;
 }
 
 int Trace(trace::TraceRequest& r) {
@@ -69,6 +79,8 @@ int Trace(trace::TraceRequest& r) {
                      std::to_string(r.canvasHeight) + " pixels");
         return kFailed;
     }
+    image.SetBackColour(r.background);
+    image.SetDrawColour(r.drawing);
     DrawingParams& params = r.params;
     SetOrigin(params, image);
     DrawAxes(image);
@@ -77,15 +89,19 @@ int Trace(trace::TraceRequest& r) {
     trace::PixelPrinter printer(image, stdout, ToFloat32(params.OriginX),
                                 ToFloat32(params.OriginY));
     RasterSurface& surface = r.steps ? static_cast<RasterSurface&>(image) : printer;
-    const int status = Draw(r, PlotTarget{params, surface});
-    std::printf("thickness %d\n", params.Thickness);
+    std::vector<WalkStep> walked;
+    const std::optional<std::string> failure = Draw(r, PlotTarget{params, surface}, walked);
+    if (r.csv) inspect::WriteCsv(std::cout, inspect::TraceTable(TableFor(r), walked));
+    std::cout.flush();
+    if (failure) PrintFailure(*failure);
+    if (!r.csv) std::printf("thickness %d\n", params.Thickness);
     std::fflush(stdout);
 
     if (!r.png.isEmpty() && !image.Image().save(r.png, "PNG")) {
         PrintFailure("could not write " + ShortenForMessage(r.png.toStdString()));
         return kFailed;
     }
-    return status;
+    return failure ? kFailed : 0;
 }
 
 }  // namespace
@@ -101,6 +117,9 @@ int main(int argc, char** argv) {
     } catch (const trace::UsageError& e) {
         std::fprintf(stderr, "rastrel-trace: %s\n\n%s", e.message.c_str(),
                      qPrintable(options.HelpText()));
+        return kUsageError;
+    } catch (const scenario::ScenarioError& e) {
+        PrintFailure(scenario::ShownMessage(e));  // the input given cannot be used
         return kUsageError;
     }
     if (request.help) {

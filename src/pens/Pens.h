@@ -6,6 +6,10 @@
 
 namespace rastrel {
 
+// The widest pen the program can hold: its width slider ends there. A width
+// of 1 or less draws one pixel wide.
+inline constexpr std::int16_t kWidestPen = 15;
+
 // Widens a plotted point into a stroke Thickness pixels wide with the pen
 // named by PenPrimitive; any other name adds nothing. Callers set the
 // point's own pixel first and call this only when Thickness > 1.

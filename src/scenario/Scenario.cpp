@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdio>
 
+#include "model/ShownText.h"
+
 namespace rastrel::scenario {
 
 namespace {
@@ -12,6 +14,14 @@ int HexDigit(char c) {
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
     return -1;
+}
+
+// The characters of well-formed UTF-8: the bytes that start one.
+std::size_t Characters(std::string_view utf8) {
+    std::size_t n = 0;
+    for (const char c : utf8)
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
+    return n;
 }
 
 }  // namespace
@@ -107,5 +117,13 @@ ScenarioError::ScenarioError(Kind kind, std::string file, std::string problem)
       kind_(kind),
       file_(std::move(file)),
       problem_(std::move(problem)) {}
+
+std::string ShownMessage(const ScenarioError& error) {
+    std::string_view file = error.File();
+    const std::size_t slash = file.find_last_of('/');
+    if (Characters(file) > kShownTextLimit && slash != std::string_view::npos)
+        file.remove_prefix(slash + 1);
+    return ShortenForMessage(file) + ": " + error.Problem();
+}
 
 }  // namespace rastrel::scenario

@@ -95,4 +95,9 @@ class ScenarioError : public std::runtime_error {
     std::string problem_;
 };
 
+// The error as a message shows it, "<file>: <problem>", with the file shown as
+// messages show values (shortened and escaped). A path too long to show whole
+// is shown by the file's own name, which tells more than the path's start.
+std::string ShownMessage(const ScenarioError& error);
+
 }  // namespace rastrel::scenario

@@ -12,6 +12,9 @@
 #include <optional>
 #include <utility>
 
+#include "model/ShownText.h"
+#include "pens/Pens.h"
+
 namespace rastrel::scenario {
 
 namespace {
@@ -22,10 +25,10 @@ using Kind = ScenarioError::Kind;
     throw ScenarioError(kind, source.toStdString(), problem.toStdString());
 }
 
-// A text as a message quotes it, cut short when long.
+// A text as a message quotes it: shortened when long, control characters
+// escaped, as messages show values.
 QString Quoted(const QString& text) {
-    constexpr int kShown = 40;
-    return "\"" + (text.size() > kShown ? text.left(kShown) + "..." : text) + "\"";
+    return "\"" + QString::fromStdString(ShortenForMessage(text.toStdString())) + "\"";
 }
 
 // What a JSON value is, for a message that says it is the wrong one.
@@ -200,6 +203,12 @@ Scenario ScenarioFromJson(const QJsonObject& object, const QString& source) {
             "\"Pixel Replication\" or \"Rectangular Pen\""))
         s.pen = std::move(*pen);
     read.Int16("thickness", s.thickness);
+    // A wider pen is more than the program can hold, and would take ages.
+    if (s.thickness > kWidestPen)
+        Fail(Kind::BadValue, source,
+             QString("\"thickness\" is %1; a pen is at most %2 pixels wide")
+                 .arg(s.thickness)
+                 .arg(kWidestPen));
     const auto isColour = [](const std::string& t) { return ColourNamed(t).has_value(); };
     if (const auto colour = read.Choice("background", isColour, "a colour written #rrggbb"))
         s.background = *ColourNamed(*colour);

@@ -78,6 +78,9 @@ public:
     void DrawAxes();
     // Takes a scenario: its parameters, mode and colours, on a cleared canvas.
     void ApplyScenario(const rastrel::scenario::Scenario& scenario);
+    // Reads a scenario file and takes it. A file that cannot be used changes
+    // nothing: the user is told which file and why, and false is returned.
+    bool OpenScenarioFile(const QString& path);
 
     // The picture on the canvas.
     const rastrel::QImageSurface& Canvas() const;

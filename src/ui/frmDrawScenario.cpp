@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "canvas/QImageSurface.h"
+#include "scenario/ScenarioFile.h"
 #include "ui/CanvasView.h"
 #include "ui/StepThrough.h"
 #include "ui/ClickLabel.h"
@@ -36,4 +37,17 @@ void frmDraw::ApplyScenario(const rastrel::scenario::Scenario& scenario) {
     lblWidth_->SetValue(QString::number(params_.Thickness));
     lineThick_->SetLineWidth(params_.Thickness);
     DrawAxes();
+}
+
+bool frmDraw::OpenScenarioFile(const QString& path) {
+    rastrel::scenario::Scenario scenario;
+    try {
+        scenario = rastrel::scenario::ReadScenario(path);
+    } catch (const rastrel::scenario::ScenarioError& e) {
+        interaction_->ShowFailure(
+            this, "The scenario cannot be opened.\n" + QString::fromStdString(ShownMessage(e)));
+        return false;
+    }
+    ApplyScenario(scenario);
+    return true;
 }

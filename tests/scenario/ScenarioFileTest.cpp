@@ -163,6 +163,8 @@ TEST_F(ScenarioFile, NumbersAndTextsAtTheEdgesOfTheirRanges) {
     EXPECT_EQ(s.radius, 32767);
     EXPECT_EQ(s.thickness, 0);
     EXPECT_EQ(s.x1, Coordinate(longest));
+    const QByteArray widest = R"({"format": "rastrel-scenario", "version": 1, "thickness": 15})";
+    EXPECT_EQ(ReadScenario(Write("widest.rastrel.json", widest)).thickness, 15);
 }
 
 TEST_F(ScenarioFile, BadFilesAreRefusedWithTheFileAndTheFault) {
@@ -196,6 +198,8 @@ TEST_F(ScenarioFile, BadFilesAreRefusedWithTheFileAndTheFault) {
          "\"y1\" must be a whole number from -32768 to 32767, not the text \"12\""},
         {"radius below 16 bits", head + R"("radius": -32769})", K::WrongType, "not -32769"},
         {"thickness null", head + R"("thickness": null})", K::WrongType, "not null"},
+        {"thickness past the widest pen", head + R"("thickness": 16})", K::BadValue,
+         "\"thickness\" is 16; a pen is at most 15 pixels wide"},
         {"algorithm a number", head + R"("algorithm": 2})", K::WrongType,
          "\"algorithm\" must be a text, not 2"},
         {"algorithm lower case", head + R"("algorithm": "bresenhams algorithm"})", K::BadValue,

@@ -3,32 +3,41 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <charconv>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "inspect/StepTable.h"
 
 namespace {
 
 struct TraceRun {
     int status = -1;
     std::vector<std::string> out;  // stdout, line by line
+    std::string raw;               // stdout as written
     std::string err;
 };
 
-TraceRun Trace(const QStringList& args) {
+// Runs rastrel-trace, in `folder` when one is given.
+TraceRun Trace(const QStringList& args, const QString& folder = {}) {
     QProcess process;
+    if (!folder.isEmpty()) process.setWorkingDirectory(folder);
     process.start(RASTREL_TRACE_PATH, args);
     EXPECT_TRUE(process.waitForFinished(30000)) << "rastrel-trace did not finish";
     TraceRun run;
     run.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    for (const QString& line :
-         QString::fromUtf8(process.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts))
+    run.raw = process.readAllStandardOutput().toStdString();
+    for (const QString& line : QString::fromStdString(run.raw).split('\n', Qt::SkipEmptyParts))
         run.out.push_back(line.toStdString());
     run.err = process.readAllStandardError().toStdString();
     return run;
@@ -128,7 +137,15 @@ TEST(TraceTool, UsageErrorsExitWithTwoAndSayWhatIsWrong) {
         {{}, "say which shape to draw: line or circle"},
         {{"square"}, "'square' is not a shape: say line or circle"},
         {{"line", "circle"}, "draw one shape: line or circle"},
-        {{"line", "--csv"}, "unknown option 'csv'"},
+        {{"line", "--csv"}, "--csv writes the table of the walk: give it with --steps"},
+        {{"circle", "--csv", "--png=unused.png"},
+         "--csv writes the table of the walk: give it with --steps"},
+        {{"line", "--scenario="}, "--scenario: say which file to draw from"},
+        {{"--steps"}, "say which shape to draw: line or circle"},
+        // The options are checked before the file is read.
+        {{"--scenario=no-such-file.rastrel.json", "--y1=abc"}, "--y1: 'abc' " + anyNumber},
+        {{"--scenario=no-such-file.rastrel.json", "square"},
+         "'square' is not a shape: say line or circle"},
         {{"line", "--x0"}, "Missing value after '--x0'."},
         {{"line", "--y1=-"}, "--y1: '-' " + anyNumber},
         {{"line", "--y1=32767.5"}, "--y1: '32767.5' " + anyNumber},  // rounds to 32768
@@ -377,6 +394,264 @@ TEST(TraceTool, SaysOutOfMemoryWhenTheCanvasCannotBeMade) {
               "error: out of memory for a canvas of 16384x16384 pixels\n");
     EXPECT_TRUE(process.readAllStandardOutput().isEmpty());
 #endif
+}
+
+using Rows = std::vector<std::vector<std::string>>;
+
+// The --steps table as printed: each line cut at " | " and trimmed, the
+// columns with no name left out, the warning and width lines skipped.
+Rows PrintedTable(const std::vector<std::string>& lines) {
+    Rows rows;
+    std::vector<bool> named;
+    for (const std::string& line : lines) {
+        if (line.rfind("warning: ", 0) == 0 || line.rfind("thickness ", 0) == 0) continue;
+        std::vector<std::string> fields;
+        for (std::size_t at = 0, k = 0;; ++k) {
+            const std::size_t bar = line.find(" | ", at);
+            std::string f = line.substr(at, bar == std::string::npos ? bar : bar - at);
+            f.erase(0, f.find_first_not_of(' '));
+            f.erase(f.find_last_not_of(' ') + 1);
+            if (rows.empty()) named.push_back(!f.empty());
+            if (k < named.size() && named[k]) fields.push_back(f);
+            if (bar == std::string::npos) break;
+            at = bar + 3;
+        }
+        rows.push_back(fields);
+    }
+    return rows;
+}
+
+Rows CsvRows(const std::string& text) {
+    std::istringstream in(text);
+    return rastrel::inspect::ReadCsv(in);
+}
+
+const std::string kWarning = "warning: Value of m < 0 or > 1 / May Not Work Properly!!!\n";
+
+TEST(TraceTool, CsvIsTheStepsTableCellForCell) {
+    struct Row {
+        QStringList args;
+        std::string err;  // standard error of the CSV run
+    };
+    const Row rows[] = {
+        {{"line", "--x1=10", "--y1=4", "--algo=simple"}, ""},
+        {{"line", "--x0=0.5", "--x1=7.5", "--y1=3", "--algo=dda"}, ""},  // fractional columns
+        {{"line", "--x1=10", "--y1=4", "--algo=bresenham"}, ""},
+        {{"line", "--x1=4", "--y1=9", "--algo=bresenham"}, kWarning},  // steep: the warning
+        {{"line", "--x1=-6", "--y1=2", "--algo=dda"}, kWarning},       // leftwards
+        {{"circle", "--radius=12", "--x0=3", "--thickness=3"}, ""},
+        {{"circle", "--radius=0"}, ""},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.args.join(' ').toStdString());
+        const TraceRun text = Trace(r.args + QStringList{"--steps"});
+        const TraceRun csv = Trace(r.args + QStringList{"--steps", "--csv"});
+        ASSERT_EQ(text.status, 0) << text.err;
+        EXPECT_EQ(csv.status, 0);
+        EXPECT_EQ(csv.err, r.err);
+        const Rows table = PrintedTable(text.out);
+        ASSERT_GE(table.size(), 2u);
+        EXPECT_EQ(CsvRows(csv.raw), table);  // nothing else on standard output
+    }
+    // The text as written: CRLF row ends, the points quoted for their comma.
+    const TraceRun csv = Trace({"line", "--x1=3", "--y1=1", "--steps", "--csv"});
+    EXPECT_EQ(csv.raw,
+              "x,p tested,branch,p after,point\r\n"
+              "0,,,-1,\"(0, 0)\"\r\n"
+              "1,-1,p < 0,1,\"(1, 0)\"\r\n"
+              "2,1,p >= 0,-3,\"(2, 1)\"\r\n"
+              "3,-3,p < 0,-1,\"(3, 1)\"\r\n");
+}
+
+TEST(TraceTool, CsvAfterAFailureHoldsTheRowsBeforeIt) {
+    struct Row {
+        QStringList args;
+        std::size_t rows;  // header included
+        std::string lastPoint;
+        std::string err;
+    };
+    const Row rows[] = {
+        {{"line", "--x1=100", "--y1=300"},
+         82,  // x = 0 to 80
+         "(80, 80)",
+         kWarning + "error: the decision value p = 32900 left the 16-bit range at x = 81\n"},
+        {{"circle", "--x0=abc"}, 1, "(x, y) plotted", "error: X0 'abc' is not a number\n"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.args.join(' ').toStdString());
+        const TraceRun csv = Trace(r.args + QStringList{"--steps", "--csv"});
+        EXPECT_EQ(csv.status, 1);
+        EXPECT_EQ(csv.err, r.err);
+        const Rows read = CsvRows(csv.raw);
+        ASSERT_EQ(read.size(), r.rows);
+        EXPECT_EQ(read.back().back(), r.lastPoint);
+        const TraceRun text = Trace(r.args + QStringList{"--steps"});
+        EXPECT_EQ(text.status, 1);
+        if (r.rows > 1) {
+            EXPECT_EQ(read, PrintedTable(text.out));
+        }
+    }
+}
+
+// A folder to run the tool in, with scenario files written into it.
+struct ScenarioFolder {
+    QTemporaryDir dir;
+
+    // Writes `fields` (JSON members, without the braces) after the format
+    // and version; gives the file's name.
+    QString Write(const QString& name, const QString& fields) const {
+        QString text = R"({"format": "rastrel-scenario", "version": 1)";
+        if (!fields.isEmpty()) text += ", " + fields;
+        return WriteText(name, text + "}");
+    }
+    QString WriteText(const QString& name, const QString& text) const {
+        QFile file(dir.filePath(name));
+        EXPECT_TRUE(QDir(dir.path()).mkpath(QFileInfo(file).path()));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text.toUtf8());
+        return name;
+    }
+    TraceRun Run(const QStringList& args) const { return Trace(args, dir.path()); }
+};
+
+std::string Outcome(const TraceRun& run) {
+    return std::to_string(run.status) + "\n" + run.err + run.raw;
+}
+
+TEST(TraceTool, ScenarioDrawsAsTheSameOptionsGivenDirectly) {
+    const ScenarioFolder folder;
+    struct Row {
+        QString fields;
+        QStringList same;
+    };
+    const Row rows[] = {
+        {R"("shape": "line", "x0": "-12.5", "y0": " 3 ", "x1": "40", "y1": 17, "thickness": 4,
+            "algorithm": "DDA Algorithm", "pen": "Pixel Replication")",
+         {"line", "--x0=-12.5", "--y0= 3 ", "--x1=40", "--y1=17", "--thickness=4", "--algo=dda",
+          "--pen=replication"}},
+        {R"("shape": "line", "x0": -7, "x1": 20, "y1": 60, "algorithm": "Bresenhams Algorithm")",
+         {"line", "--x0=-7", "--x1=20", "--y1=60"}},  // steep: the warning too
+        {R"("shape": "circle", "x0": 3, "y0": "-2", "radius": 6, "thickness": 2,
+            "pen": "Rectangular Pen")",
+         {"circle", "--x0=3", "--y0=-2", "--radius=6", "--thickness=2"}},
+        {R"("radius": 3)", {"circle", "--radius=3"}},               // the shape left out: a circle
+        {R"("shape": "line", "x0": "abc")", {"line", "--x0=abc"}},  // fails as it draws
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.fields.toStdString());
+        const QString file = folder.Write("case.rastrel.json", r.fields);
+        for (const QStringList& extra : {QStringList{}, QStringList{"--steps"}}) {
+            const TraceRun direct = folder.Run(r.same + extra);
+            ASSERT_FALSE(direct.out.empty());
+            EXPECT_EQ(Outcome(folder.Run(QStringList{"--scenario=" + file} + extra)),
+                      Outcome(direct));
+        }
+    }
+}
+
+TEST(TraceTool, ShapeArgumentAndOptionsOverrideTheScenario) {
+    const ScenarioFolder folder;
+    const QString file =
+        folder.Write("lecture.rastrel.json",
+                     R"("shape": "line", "x0": "2", "y0": 1, "x1": 9, "y1": 4, "radius": 4,
+           "algorithm": "Simple Algorithm", "thickness": 3, "pen": "Pixel Replication")");
+    const QString scenario = "--scenario=" + file;
+    struct Row {
+        QStringList args;
+        QStringList same;
+    };
+    const Row rows[] = {
+        {{scenario},
+         {"line", "--x0=2", "--y0=1", "--x1=9", "--y1=4", "--algo=simple", "--thickness=3",
+          "--pen=replication"}},
+        {{"circle", scenario},  // about the file's centre, with its radius and pen
+         {"circle", "--x0=2", "--y0=1", "--radius=4", "--thickness=3", "--pen=replication"}},
+        {{scenario, "line"},
+         {"line", "--x0=2", "--y0=1", "--x1=9", "--y1=4", "--algo=simple", "--thickness=3",
+          "--pen=replication"}},
+        {{scenario, "--x0=-3", "--y1=0", "--algo=bresenham", "--thickness=1"},
+         {"line", "--x0=-3", "--y0=1", "--x1=9", "--y1=0", "--algo=bresenham"}},
+        {{scenario, "--x1=5", "--y0=0", "--pen=rectangular"},
+         {"line", "--x0=2", "--x1=5", "--y1=4", "--algo=simple", "--thickness=3"}},
+        {{"circle", scenario, "--radius=1", "--x0=0", "--y0=0", "--thickness=0"},
+         {"circle", "--radius=1", "--thickness=0"}},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.args.join(' ').toStdString());
+        const TraceRun direct = folder.Run(r.same);
+        ASSERT_EQ(direct.status, 0) << direct.err;
+        EXPECT_EQ(Outcome(folder.Run(r.args)), Outcome(direct));
+    }
+}
+
+TEST(TraceTool, PngTakesTheScenarioColours) {
+    const ScenarioFolder folder;
+    const QString file = folder.Write(
+        "colours.rastrel.json", R"("radius": 5, "background": "#102030", "drawing": "#FFee00")");
+    const TraceRun run = folder.Run({"--scenario=" + file, "--canvas=21x21", "--png=c.png"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const QImage image(folder.dir.filePath("c.png"));
+    ASSERT_EQ(image.size(), QSize(21, 21));
+    // Origin (10.5, 10.5) in pixel (10, 10); the circle's point (3, 4) at (13, 6).
+    EXPECT_EQ(image.pixel(13, 6), qRgb(0xff, 0xee, 0x00));
+    EXPECT_EQ(image.pixel(13, 7), qRgb(0x10, 0x20, 0x30));  // inside, off the curve
+    EXPECT_EQ(image.pixel(1, 1), qRgb(0x10, 0x20, 0x30));
+    EXPECT_EQ(image.pixel(10, 1), qRgb(0, 0, 0));  // the axes stay black
+    EXPECT_EQ(image.pixel(1, 10), qRgb(0, 0, 0));
+}
+
+TEST(TraceTool, ABadScenarioFileIsNamedAndNothingIsDrawn) {
+    const ScenarioFolder folder;
+    const QString longFolder = "a-folder-with-the-handouts-of-week-3";
+    const QString longName = QString(36, 'w') + ".rastrel.json";  // 49 characters
+    struct Row {
+        QString file;  // as given; written unless `text` is null
+        QString text;
+        std::string err;  // the whole of standard error, or its start without a line end
+    };
+    const QString version2 = R"({"format": "rastrel-scenario", "version": 2})";
+    const Row rows[] = {
+        {"missing.rastrel.json",
+         {},
+         "error: missing.rastrel.json: cannot be read: No such file or directory\n"},
+        {"broken.rastrel.json", R"({"format": )",
+         "error: broken.rastrel.json: is not JSON: "},  // then the parser's own words
+        {"other.rastrel.json", R"({"format": "slides", "version": 1})",
+         "error: other.rastrel.json: \"format\" is the text \"slides\", not "
+         "\"rastrel-scenario\"\n"},
+        {"v2.rastrel.json", version2,
+         "error: v2.rastrel.json: is version 2; this program reads version 1\n"},
+        {"type.rastrel.json", R"({"format": "rastrel-scenario", "version": 1, "radius": 2.5})",
+         "error: type.rastrel.json: \"radius\" must be a whole number from -32768 to 32767, not "
+         "2.5\n"},
+        {"pen.rastrel.json",
+         R"({"format": "rastrel-scenario", "version": 1, "pen": "\u001b[2Jsquare"})",
+         "error: pen.rastrel.json: \"pen\" is \"\\x1b[2Jsquare\"; it must be \"Pixel "
+         "Replication\" or \"Rectangular Pen\"\n"},
+        // A path too long to show is shown by the file's own name...
+        {longFolder + "/v2.rastrel.json", version2,
+         "error: v2.rastrel.json: is version 2; this program reads version 1\n"},
+        // ...and a name too long is shortened.
+        {longName, version2,
+         "error: " + std::string(32, 'w') +
+             "... (49 characters): is version 2; this program "
+             "reads version 1\n"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.file.toStdString());
+        if (!r.text.isNull()) folder.WriteText(r.file, r.text);
+        for (const QStringList& args :
+             {QStringList{"--scenario=" + r.file},
+              QStringList{"line", "--steps", "--csv", "--png=p.png", "--scenario=" + r.file}}) {
+            const TraceRun run = folder.Run(args);
+            EXPECT_EQ(run.status, 2);
+            const bool whole = r.err.back() == '\n';
+            EXPECT_EQ(whole ? run.err : run.err.substr(0, r.err.size()), r.err);
+            EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+            EXPECT_EQ(run.raw, "");
+            EXPECT_FALSE(QFile::exists(folder.dir.filePath("p.png")));
+        }
+    }
 }
 
 }  // namespace

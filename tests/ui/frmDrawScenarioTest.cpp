@@ -1,10 +1,15 @@
 // The main window taking a scenario: parameters, mode, panel and colours.
 
+#include <QDir>
+#include <QFile>
 #include <QLabel>
+#include <QMessageBox>
 #include <QRadioButton>
+#include <QTemporaryDir>
 
 #include "frmDrawTestSupport.h"
 #include "scenario/Scenario.h"
+#include "scenario/ScenarioFile.h"
 #include "ui/ColourSwatch.h"
 #include "ui/LineDecoration.h"
 
@@ -77,6 +82,88 @@ TEST(frmDrawScenario, ACircleScenarioSwitchesBackToCircleMode) {
     EXPECT_EQ(LabelText(w, "lblRadius"), "7");
     w.Click("cmdDrawCircle");
     EXPECT_EQ(w.At(-12, 3 + 7), (Rgb{255, 255, 0}));  // the top of the circle about (-12, 3)
+}
+
+// Runs in a fresh folder, so that files are named as a user names them.
+struct InFolder {
+    InFolder() : before(QDir::currentPath()) { QDir::setCurrent(dir.path()); }
+    ~InFolder() { QDir::setCurrent(before); }
+
+    static void Write(const QString& path, const QByteArray& text) {
+        QDir().mkpath(QFileInfo(path).path());
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+        file.write(text);
+    }
+
+    QTemporaryDir dir;
+    QString before;
+};
+
+TEST(frmDrawScenario, AFileThatCannotBeOpenedIsNamedAndChangesNothing) {
+    const InFolder folder;
+    const QByteArray version2 = R"({"format": "rastrel-scenario", "version": 2})";
+    const QString handouts = "handouts-for-the-third-week-of-term/";
+    struct Case {
+        QString path;
+        QByteArray text;  // written unless null
+        QString shown;    // the message after its first line
+    };
+    const Case cases[] = {
+        {"missing.rastrel.json",
+         {},
+         "missing.rastrel.json: cannot be read: No such file or directory"},
+        {"v2.rastrel.json", version2,
+         "v2.rastrel.json: is version 2; this program reads version 1"},
+        // A long path shows the file's own name; control characters are escaped.
+        {handouts + "v2.rastrel.json", version2,
+         "v2.rastrel.json: is version 2; this program reads version 1"},
+        {"<b>\x1b[2J.rastrel.json",
+         {},
+         "<b>\\x1b[2J.rastrel.json: cannot be read: No such file or directory"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        if (!c.text.isNull()) folder.Write(c.path, c.text);
+        TestWindow w;
+        ASSERT_TRUE(w.exposed);
+        EXPECT_FALSE(w.window->OpenScenarioFile(c.path));
+        EXPECT_EQ(w.fake->failures,
+                  std::vector<QString>{"The scenario cannot be opened.\n" + c.shown});
+        EXPECT_EQ(scenario::ScenarioOf(w.params, Shape::Circle, kGrey, kBlack),
+                  scenario::StartupScenario());
+        EXPECT_TRUE(w.Find<QRadioButton>("optCircle")->isChecked());
+        EXPECT_TRUE(w.OnlyAxes(kGrey));
+    }
+
+    // The message box is the one every failure is shown in: plain text.
+    TestWindow real(true);
+    QString text;
+    Qt::TextFormat format = Qt::AutoText;
+    ModalCloser closer([&](QWidget* modal) {
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            text = box->text();
+            format = box->textFormat();
+        }
+        modal->close();
+    });
+    EXPECT_FALSE(real.window->OpenScenarioFile(cases[3].path));
+    EXPECT_EQ(closer.seen, std::vector<QString>{"drawingFailure"});
+    EXPECT_EQ(text, "The scenario cannot be opened.\n" + cases[3].shown);
+    EXPECT_EQ(format, Qt::PlainText);
+}
+
+TEST(frmDrawScenario, AFileThatOpensIsTaken) {
+    const InFolder folder;
+    folder.Write("week3.rastrel.json", ScenarioText(TypedLine()));
+    TestWindow w;
+    ASSERT_TRUE(w.exposed);
+    EXPECT_TRUE(w.window->OpenScenarioFile("week3.rastrel.json"));
+    EXPECT_TRUE(w.fake->failures.empty());
+    EXPECT_EQ(scenario::ScenarioOf(w.params, Shape::Line, Rgb{10, 20, 30}, Rgb{255, 255, 0}),
+              TypedLine());
+    EXPECT_TRUE(w.Find<QRadioButton>("optLine")->isChecked());
+    EXPECT_TRUE(w.OnlyAxes(Rgb{10, 20, 30}));
 }
 
 }  // namespace
