@@ -153,8 +153,8 @@ void Compare(const Case& c, int& failures, int* handedFast = nullptr, int* hande
 }
 
 int CaseCount() {
-    if (const char* n = std::getenv("RASTREL_NATIVE_CASES")) return std::atoi(n);
-    return RASTREL_NATIVE_CASES;
+    if (const char* n = std::getenv("RASTREL_RECORDED_CASES")) return std::atoi(n);
+    return RASTREL_RECORDED_CASES;
 }
 
 TEST(FastRecording, AgreesWhereTheNativeWalkHandsOver) {
