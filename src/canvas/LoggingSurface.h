@@ -20,18 +20,18 @@ struct PixelWrite {
 // null otherwise.
 inline std::uint32_t* LogWrite(std::vector<PixelWrite>& log, const GridSurface::Memory& grid,
                                int cx, int cy, int x, int y) {
-    PixelWrite w;
+    // Each field is stored in place: a write put together aside and copied
+    // whole would be read back before its parts have landed.
+    PixelWrite& w = log.emplace_back();
     w.canvasX = cx;
     w.canvasY = cy;
     w.x = static_cast<std::int16_t>(x);
     w.y = static_cast<std::int16_t>(y);
-    std::uint32_t* stored = nullptr;
-    if (static_cast<unsigned>(cx) < static_cast<unsigned>(grid.width) &&
-        static_cast<unsigned>(cy) < static_cast<unsigned>(grid.height)) {
-        stored = grid.bits + cy * grid.stride + cx;
-        w.before = Rgb::FromPixel(*stored);
-    }
-    log.push_back(w);
+    if (static_cast<unsigned>(cx) >= static_cast<unsigned>(grid.width) ||
+        static_cast<unsigned>(cy) >= static_cast<unsigned>(grid.height))
+        return nullptr;
+    std::uint32_t* stored = grid.bits + cy * grid.stride + cx;
+    w.before = Rgb::FromPixel(*stored);
     return stored;
 }
 

@@ -131,12 +131,12 @@ Recording Record(Shape shape, DrawingParams& params, GridSurface& canvas,
     const PlotTarget target{params, logging};
     const std::size_t ownPoints = shape == Shape::Line ? 1 : 8;
     const StepObserver observer = [&](const WalkStep& s) {
-        Step step;
+        const std::size_t begin = rec.steps.empty() ? 0 : rec.steps.back().end;
+        Step& step = rec.steps.emplace_back();  // filled in place, as the writes are
         step.walk = s;
-        step.begin = rec.steps.empty() ? 0 : rec.steps.back().end;
+        step.begin = begin;
         step.end = rec.writes.size();
-        step.own = std::min(step.begin + ownPoints, step.end);
-        rec.steps.push_back(step);
+        step.own = std::min(begin + ownPoints, step.end);
     };
     std::optional<LineDraw> lines;
     std::optional<CircleDraw> circles;

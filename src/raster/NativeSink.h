@@ -99,7 +99,8 @@ struct LogSink {
         if (std::uint32_t* p = LogWrite(*log, grid, originX + x, originY - y, x, y)) *p = pixel;
     }
     void Stroke(int x, int y) const {
-        pen.InOrder(*params, x, y, [&](int i, int j) { Point(i, j); });
+        // A copy, which the pixel stores cannot change, stays in registers.
+        pen.InOrder(*params, x, y, [self = *this](int i, int j) { self.Point(i, j); });
     }
     void Step(const WalkStep& s) const {
         if (*observer) (*observer)(s);
