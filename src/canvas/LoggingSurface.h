@@ -46,8 +46,7 @@ inline std::uint32_t* LogWrite(std::vector<PixelWrite>& log, const GridSurface::
 // colour, the parameters).
 class LoggingSurface final : public RasterSurface {
   public:
-    LoggingSurface(GridSurface& canvas, std::vector<PixelWrite>& log, float originX,
-                   float originY);
+    LoggingSurface(GridSurface& canvas, std::vector<PixelWrite>& log, float originX, float originY);
 
     GridSurface& Canvas() { return canvas_; }
     std::vector<PixelWrite>& Log() { return log_; }

@@ -122,8 +122,8 @@ bool WithSink(const PlotTarget& t, DrawPath path, const StepObserver& observer, 
     if (logging) {
         const auto sink = [&](auto thickness) {
             f(LogSink<decltype(thickness)::value>{logging->Canvas().PixelMemory(), &logging->Log(),
-                                                  c->originX, c->originY, c->pixel, &t.params,
-                                                  pen, &observer});
+                                                  c->originX, c->originY, c->pixel, &t.params, pen,
+                                                  &observer});
         };
         thick ? sink(std::true_type{}) : sink(std::false_type{});
         return true;

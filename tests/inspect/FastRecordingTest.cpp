@@ -47,10 +47,10 @@ class Canvas : public MemorySurface {
         const Memory m = PixelMemory();
         for (int y = 0; y < m.height; ++y)
             for (int x = 0; x < m.width; ++x)
-                m.bits[y * m.stride + x] = Rgb{static_cast<std::uint8_t>(x * 7),
-                                               static_cast<std::uint8_t>(y * 5),
-                                               static_cast<std::uint8_t>((x + y) % 3)}
-                                               .Pixel();
+                m.bits[y * m.stride + x] =
+                    Rgb{static_cast<std::uint8_t>(x * 7), static_cast<std::uint8_t>(y * 5),
+                        static_cast<std::uint8_t>((x + y) % 3)}
+                        .Pixel();
         SetDrawColour(Rgb{10, 20, 30});
     }
     void SetPixel(float x, float y, Rgb colour) override {
@@ -71,8 +71,9 @@ Outcome RecordCase(const Case& c, DrawPath path) {
     DrawingParams params;
     c.Apply(params, canvas);
     Outcome o;
-    o.rec = inspect::Record(c.shape == "line" ? inspect::Shape::Line : inspect::Shape::Circle,
-                            params, canvas, [&] { ++o.warnings; }, path);
+    o.rec = inspect::Record(
+        c.shape == "line" ? inspect::Shape::Line : inspect::Shape::Circle, params, canvas,
+        [&] { ++o.warnings; }, path);
     const GridSurface::Memory m = canvas.PixelMemory();
     for (int y = 0; y < m.height; ++y)
         o.picture.insert(o.picture.end(), m.bits + y * m.stride, m.bits + y * m.stride + m.width);
@@ -104,7 +105,8 @@ std::string Written(const inspect::Step& s) {
 // Bitwise, so that -0 and 0, or two NaNs, are told apart or matched as stored.
 bool Same(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 bool Same(const WalkStep& a, const WalkStep& b) {
-    const bool branches = a.branch == b.branch || (a.branch && b.branch && !std::strcmp(a.branch, b.branch));
+    const bool branches =
+        a.branch == b.branch || (a.branch && b.branch && !std::strcmp(a.branch, b.branch));
     return Same(a.x, b.x) && a.start == b.start && a.hasDecision == b.hasDecision &&
            Same(a.tested, b.tested) && branches && Same(a.after, b.after) &&
            Same(a.exactY, b.exactY) && a.px == b.px && a.py == b.py;
@@ -143,7 +145,8 @@ std::string Difference(const Outcome& got, const Outcome& want) {
     return "";
 }
 
-void Compare(const Case& c, int& failures, int* handedFast = nullptr, int* handedGeneral = nullptr) {
+void Compare(const Case& c, int& failures, int* handedFast = nullptr,
+             int* handedGeneral = nullptr) {
     const Outcome general = RecordCase(c, DrawPath::General);
     const Outcome fast = RecordCase(c, DrawPath::Automatic);
     const std::string diff = Difference(fast, general);
@@ -181,10 +184,10 @@ TEST(FastRecording, AgreesWithTheGeneralRecordingOnRandomDrawings) {
 // Where the values allow it, only what the general code plots comes through
 // the surface: the start point of a line, nothing of a circle.
 TEST(FastRecording, TakesTheNativePathWhereTheValuesAllowIt) {
-    const Case thinLine{"line", "Bresenhams Algorithm", "i:-20", "i:-3", "i:20", 9, 0, 1, "",
-                        60, 40, "", ""};
-    const Case thickCircle{"circle", "", "i:3", "i:-2", "", 0, 15, 4, "Rectangular Pen",
-                           60, 40, "", ""};
+    const Case thinLine{
+        "line", "Bresenhams Algorithm", "i:-20", "i:-3", "i:20", 9, 0, 1, "", 60, 40, "", ""};
+    const Case thickCircle{"circle",          "", "i:3", "i:-2", "", 0, 15, 4,
+                           "Rectangular Pen", 60, 40,    "",     ""};
     EXPECT_EQ(RecordCase(thinLine, DrawPath::Automatic).handed, 1);
     EXPECT_EQ(RecordCase(thinLine, DrawPath::General).handed, 41);
     EXPECT_EQ(RecordCase(thickCircle, DrawPath::Automatic).handed, 0);

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "RandomDrawings.h"
 #include "canvas/MemorySurface.h"
 #include "canvas/RecordingSurface.h"
 #include "model/ComputationError.h"
@@ -22,7 +23,6 @@
 #include "raster/CircleDraw.h"
 #include "raster/LineDraw.h"
 #include "raster/NativeSink.h"
-#include "RandomDrawings.h"
 
 namespace rastrel {
 namespace {
