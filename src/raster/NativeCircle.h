@@ -5,9 +5,9 @@
 // It may assume: the walk's values are set for the first point and nothing
 // is plotted yet; a step observer is set only on a logging surface, where it
 // only takes note; the plot context and the pen were made for this drawing
-// (see PlotContext). It runs only when both centre
-// coordinates are whole numbers within the 16-bit range, so that every sum
-// of the centre and an offset is exact and needs no rounding.
+// (see PlotContext). It runs only when both centre coordinates are whole
+// numbers within the 16-bit range, so that every sum of the centre and an
+// offset is exact and needs no rounding.
 //
 // At each visited point it range-checks the eight sums and the pen's reach
 // once, then plots the eight images and the eight strokes
