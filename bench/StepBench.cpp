@@ -90,7 +90,7 @@ void Draw(benchmark::State& state, const StepCase& c) {
 }
 
 // Passes every pixel on to the canvas and does nothing else: the drawing
-// through the general path, which any recorder of each pixel has to take.
+// through the general path alone, as a drawing with a step observer runs it.
 class PassThrough final : public RasterSurface {
   public:
     explicit PassThrough(GridSurface& canvas) : canvas_(canvas) {}
@@ -179,13 +179,13 @@ const bool kRegistered = [] {
         const std::string name = c.name;
         benchmark::RegisterBenchmark(("step/" + name + "/draw").c_str(), [&c](benchmark::State& s) {
             Draw(s, c);
-        })->Unit(benchmark::kMillisecond);
+        })->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(("step/" + name + "/draw_general").c_str(),
                                      [&c](benchmark::State& s) { DrawGeneral(s, c); })
-            ->Unit(benchmark::kMillisecond);
+            ->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(("step/" + name + "/record").c_str(),
                                      [&c](benchmark::State& s) { Record(s, c); })
-            ->Unit(benchmark::kMillisecond);
+            ->Unit(benchmark::kMicrosecond);
     }
     benchmark::RegisterBenchmark("step/line32767_bresenham_rect15/next_and_previous",
                                  StepForwardAndBack)

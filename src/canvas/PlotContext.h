@@ -17,7 +17,8 @@ namespace rastrel {
 // a drawing runs to its end inside the one event that started it, the slope
 // warning (the only wait) comes before the context is made, and the only
 // value written during a drawing is Thickness, by the rectangular pen. Code
-// that may run in between (a step observer) keeps to the general path.
+// that may run in between (a step observer) keeps to the general path, but
+// for the observer of a drawing on a logging surface, which only takes note.
 struct PlotContext {
     RasterSurface& surface;
     GridSurface::Memory grid;  // bits is null when the canvas is no grid

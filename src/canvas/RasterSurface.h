@@ -5,6 +5,7 @@
 namespace rastrel {
 
 class GridSurface;
+class LoggingSurface;
 
 // The operations the drawing code needs from a canvas. Canvas coordinates
 // are pixels, (0, 0) the top-left pixel, y downwards. Coordinates come as
@@ -34,6 +35,8 @@ public:
     // The surface as a grid of pixels in memory that may be written
     // directly, or null when it is none (the default).
     virtual GridSurface* AsGrid() { return nullptr; }
+    // The surface as one that logs every pixel write, or null when it is none.
+    virtual LoggingSurface* AsLogging() { return nullptr; }
 };
 
 }  // namespace rastrel

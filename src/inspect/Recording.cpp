@@ -16,51 +16,6 @@
 namespace rastrel::inspect {
 namespace {
 
-// Passes every operation on to the canvas and logs each pixel write with the
-// colour it replaces. It is not a grid itself, so the drawing takes the
-// general path and every pixel comes through SetPixel.
-class LoggingSurface final : public RasterSurface {
-  public:
-    LoggingSurface(GridSurface& canvas, Recording& rec)
-        : canvas_(canvas),
-          rec_(rec),
-          originPixelX_(static_cast<int>(std::floor(rec.originX))),
-          originPixelY_(static_cast<int>(std::floor(rec.originY))),
-          width_(static_cast<unsigned>(canvas.Width())),
-          height_(static_cast<unsigned>(canvas.Height())) {}
-
-    int Width() const override { return canvas_.Width(); }
-    int Height() const override { return canvas_.Height(); }
-    void SetPixel(float x, float y, Rgb colour) override {
-        // Every canvas coordinate is the origin plus a 16-bit offset, exactly,
-        // so the offset comes back exactly and the pixel is the origin's plus it.
-        PixelWrite w;
-        w.x = static_cast<std::int16_t>(x - rec_.originX);
-        w.y = static_cast<std::int16_t>(rec_.originY - y);
-        w.canvasX = originPixelX_ + w.x;
-        w.canvasY = originPixelY_ - w.y;
-        if (static_cast<unsigned>(w.canvasX) < width_ && static_cast<unsigned>(w.canvasY) < height_)
-            w.before = canvas_.PixelAt(w.canvasX, w.canvasY);
-        rec_.writes.push_back(w);
-        canvas_.SetPixel(x, y, colour);
-    }
-    void Line(float x1, float y1, float x2, float y2, Rgb colour) override {
-        canvas_.Line(x1, y1, x2, y2, colour);
-    }
-    void Clear() override { canvas_.Clear(); }
-    void SetBackColour(Rgb colour) override { canvas_.SetBackColour(colour); }
-    Rgb BackColour() const override { return canvas_.BackColour(); }
-    Rgb DrawColour() const override { return canvas_.DrawColour(); }
-    void SetDrawColour(Rgb colour) override { canvas_.SetDrawColour(colour); }
-    void Resize(int width, int height) override { canvas_.Resize(width, height); }
-
-  private:
-    GridSurface& canvas_;
-    Recording& rec_;
-    int originPixelX_, originPixelY_;  // the pixel that holds the origin
-    unsigned width_, height_;
-};
-
 template <class F>
 std::optional<double> Read(F f) {
     try {
@@ -157,7 +112,7 @@ std::vector<Px> Recording::Plotted() const {
 }
 
 Recording Record(Shape shape, DrawingParams& params, GridSurface& canvas,
-                 LineDraw::SlopeWarning warning) {
+                 LineDraw::SlopeWarning warning, DrawPath path) {
     Recording rec;
     rec.shape = shape;
     rec.table = TableFor(shape, params.LineAlgo);
@@ -172,25 +127,27 @@ Recording Record(Shape shape, DrawingParams& params, GridSurface& canvas,
     rec.exact = ReadExact(shape, params);
 
     ReserveLog(rec, ExpectedWrites(shape, params));
-    LoggingSurface logging(canvas, rec);
+    LoggingSurface logging(canvas, rec.writes, rec.originX, rec.originY);
     const PlotTarget target{params, logging};
     const std::size_t ownPoints = shape == Shape::Line ? 1 : 8;
     const StepObserver observer = [&](const WalkStep& s) {
-        Step step;
+        const std::size_t begin = rec.steps.empty() ? 0 : rec.steps.back().end;
+        Step& step = rec.steps.emplace_back();  // filled in place, as the writes are
         step.walk = s;
-        step.begin = rec.steps.empty() ? 0 : rec.steps.back().end;
+        step.begin = begin;
         step.end = rec.writes.size();
-        step.own = std::min(step.begin + ownPoints, step.end);
-        rec.steps.push_back(step);
+        step.own = std::min(begin + ownPoints, step.end);
     };
     std::optional<LineDraw> lines;
     std::optional<CircleDraw> circles;
     if (shape == Shape::Line) {
         lines.emplace(target, std::move(warning));
         lines->onStep = observer;
+        lines->path = path;
     } else {
         circles.emplace(target);
         circles->onStep = observer;
+        circles->path = path;
     }
     try {
         if (lines) {

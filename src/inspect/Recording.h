@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "canvas/GridSurface.h"
+#include "canvas/LoggingSurface.h"
 #include "canvas/Rgb.h"
 #include "model/ComputationError.h"
 #include "model/DrawingParams.h"
@@ -34,12 +35,7 @@ enum class TableKind { DirectLine, BresenhamLine, Circle };
 TableKind TableFor(Shape shape, const std::string& lineAlgo);
 
 // One pixel that the drawing asked the canvas to set, in order.
-struct PixelWrite {
-    int canvasX = 0,
-        canvasY = 0;  // the canvas pixel (the floor of the coordinate); may be off the canvas
-    std::int16_t x = 0, y = 0;  // the Cartesian point that was plotted
-    Rgb before;                 // the pixel's colour before this write; black when off the canvas
-};
+using PixelWrite = rastrel::PixelWrite;
 
 // One step of the walk: a column of a line (the start point is step 0) or a
 // visited point of the circle with its eight images.
@@ -103,8 +99,9 @@ struct Recording {
 // The origin and parameters are read from params as the drawing reads them;
 // Thickness may be raised by the rectangular pen, as in a normal drawing.
 // A line whose algorithm caption matches none draws nothing and has no steps.
+// The path is the drawing's (see DrawPath); the recording does not depend on it.
 Recording Record(Shape shape, DrawingParams& params, GridSurface& canvas,
-                 LineDraw::SlopeWarning warning = {});
+                 LineDraw::SlopeWarning warning = {}, DrawPath path = DrawPath::Automatic);
 inline Recording RecordLine(DrawingParams& params, GridSurface& canvas,
                             LineDraw::SlopeWarning warning = {}) {
     return Record(Shape::Line, params, canvas, std::move(warning));

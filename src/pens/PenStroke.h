@@ -39,15 +39,16 @@ struct PenStroke {
             for (int j = y0; j <= y1; ++j) bits[j * stride + i] = pixel;
     }
 
-    // The stroke through the surface, pixel by pixel in the pens' own order.
-    void ApplyInOrder(const PlotContext& c, DrawingParams& params, int x, int y) const {
+    // The stroke's pixels about (x, y), one put(i, j) each, in the pens' own order.
+    template <class Put>
+    void InOrder(DrawingParams& params, int x, int y, Put put) const {
         if (shape == Shape::Square) {
             params.Thickness = thickness;
             for (int i = x - left; i <= x + right; ++i)
-                for (int j = y - below; j <= y + above; ++j) c.SetPixel(i, j);
+                for (int j = y - below; j <= y + above; ++j) put(i, j);
         } else if (shape == Shape::Run) {
-            for (int i = 0; i < above; ++i) c.SetPixel(x, y + i + 1);
-            for (int j = 0; j < below; ++j) c.SetPixel(x, y - j - 1);
+            for (int i = 0; i < above; ++i) put(x, y + i + 1);
+            for (int j = 0; j < below; ++j) put(x, y - j - 1);
         }
     }
 };

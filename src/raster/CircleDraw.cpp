@@ -48,25 +48,27 @@ void CircleDraw::CircleMidpoint() {
     state_.CircleX = Number::Int16(0);
     state_.CircleY = radius;
     double p = 5.0 / 4.0 - radius;
-    if (!onStep) {
-        bool drawn = false;
-        const auto walk = [&](const auto& sink) {
-            drawn = native::CircleWalk(sink, t_.params, state_, p);
-        };
-        if (native::WithSink(t_, path, walk) && drawn) return;
-    }
+    // The step of the point plotted next, as far as it is known before.
+    WalkStep s;
+    s.start = true;
+    bool drawn = false;
+    const auto walk = [&](const auto& sink) {
+        drawn = native::CircleWalk(sink, t_.params, state_, p, s);
+    };
+    if (native::WithSink(t_, path, onStep, walk) && drawn) return;
     // The general walk, from the first point, or from the point where the
     // native walk handed over.
-    PlotOctants(ToInt16(state_.CircleX), state_.CircleY);
-    if (onStep) {
-        WalkStep s;
-        s.start = true;
-        s.after = p;
-        s.py = state_.CircleY;
-        onStep(s);
-    }
-    while (Number::Int16(state_.CircleY) > state_.CircleX.ToNumber()) {
-        WalkStep s;
+    for (;;) {
+        PlotOctants(ToInt16(state_.CircleX), state_.CircleY);
+        if (onStep) {
+            s.after = p;
+            s.x = ToFloat64(state_.CircleX);
+            s.px = ToInt16(state_.CircleX);
+            s.py = state_.CircleY;
+            onStep(s);
+        }
+        if (!(Number::Int16(state_.CircleY) > state_.CircleX.ToNumber())) break;
+        s = WalkStep{};
         s.hasDecision = true;
         s.tested = p;
         const double x = ToFloat64(state_.CircleX);
@@ -79,14 +81,6 @@ void CircleDraw::CircleMidpoint() {
             state_.CircleY = Sub16(state_.CircleY, 1);
         }
         state_.CircleX = state_.CircleX + VariantValue::Int16(1);
-        PlotOctants(ToInt16(state_.CircleX), state_.CircleY);
-        if (onStep) {
-            s.after = p;
-            s.x = ToFloat64(state_.CircleX);
-            s.px = ToInt16(state_.CircleX);
-            s.py = state_.CircleY;
-            onStep(s);
-        }
     }
 }
 

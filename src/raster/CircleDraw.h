@@ -29,7 +29,8 @@ public:
 
     const CircleState& State() const { return state_; }
     // Called for every visited point, the first one included. A drawing
-    // with an observer takes the general path.
+    // with an observer takes the general path, unless
+    // it draws on a logging surface (see LoggingSurface).
     StepObserver onStep;
     // Which path the circle takes; the choice never changes what it draws.
     DrawPath path = DrawPath::Automatic;

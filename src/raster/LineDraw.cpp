@@ -52,15 +52,16 @@ void LineDraw::ObserveStart(std::int16_t x, double after) {
 
 // The column walk the three algorithms share: LineX counts from X0 + 1 to
 // X1; at each value the algorithm's column sets LineY, then the point is
-// plotted. The native walk, where it may run, takes the columns it can and
-// says where the counting goes on. A failure names the column it happened in.
+// plotted. The native walk, where it may run, takes the columns it can (and
+// reports their steps to a recorder) and says where the counting goes on.
+// A failure names the column it happened in.
 template <class Column, class Native>
 void LineDraw::Walk(Column column, Native native) {
     Number from = x0_ + Number::Int16(1);
     const Number end = t_.params.X1.ToNumber();
     try {
-        if (!onStep)
-            native::WithSink(t_, path, [&](const auto& sink) { from = native(sink, from, end); });
+        native::WithSink(t_, path, onStep,
+                         [&](const auto& sink) { from = native(sink, from, end); });
         CountingLoop(state_.LineX, from, end, [&] {
             const Number lineX = state_.LineX.ToNumber();
             WalkStep s;

@@ -46,7 +46,8 @@ public:
     const LineState& State() const { return state_; }
     const PlotTarget& Target() const { return t_; }
     // Called for every point of the walk, the start point included. A
-    // drawing with an observer takes the general path.
+    // drawing with an observer takes the general path, unless
+    // it draws on a logging surface (see LoggingSurface).
     StepObserver onStep;
     // Which path the line takes; the choice never changes what it draws.
     DrawPath path = DrawPath::Automatic;

@@ -3,18 +3,21 @@
 // The midpoint circle's walk on the native path.
 //
 // It may assume: the walk's values are set for the first point and nothing
-// is plotted yet; no step observer is set; the plot context and the pen were
-// made for this drawing (see PlotContext). It runs only when both centre
-// coordinates are whole numbers within the 16-bit range, so that every sum
-// of the centre and an offset is exact and needs no rounding.
+// is plotted yet; a step observer is set only on a logging surface, where it
+// only takes note; the plot context and the pen were made for this drawing
+// (see PlotContext). It runs only when both centre coordinates are whole
+// numbers within the 16-bit range, so that every sum of the centre and an
+// offset is exact and needs no rounding.
 //
 // At each visited point it range-checks the eight sums and the pen's reach
 // once, then plots the eight images and the eight strokes
 // in PlotOctants' order. The steps between points are the general steps in
 // native integers and doubles, in the same order. At the first point whose
 // check fails it hands over: it returns false with the module state and p
-// holding that point, not yet plotted, and the general walk plots it and
-// goes on, so that every failure and its message come from the general code.
+// holding that point, not yet plotted, and its step as far as it is known
+// (the test and the branch that led to it), and the general walk plots it
+// and goes on, so that every failure and its message come from the general
+// code. A sink that takes steps gets each point's step after its pixels.
 
 #include <algorithm>
 #include <cstdint>
@@ -48,7 +51,8 @@ bool Octants(const Sink& sink, int cx, int cy, int x, int y) {
 
 // The whole walk from the first point; true when the circle is drawn.
 template <class Sink>
-bool CircleWalk(const Sink sink, const DrawingParams& params, CircleState& s, double& p) {
+bool CircleWalk(const Sink sink, const DrawingParams& params, CircleState& s, double& p,
+                WalkStep& pending) {
     int cx = 0, cy = 0;
     if (!params.X0.IsNumber() || !params.Y0.IsNumber() || !Whole16(params.X0.ToNumber(), cx) ||
         !Whole16(params.Y0.ToNumber(), cy))
@@ -63,15 +67,31 @@ bool CircleWalk(const Sink sink, const DrawingParams& params, CircleState& s, do
         return false;
     };
     if (!Octants(sink, cx, cy, x, y)) return handOver();
+    Note(sink, x, y, [&](WalkStep& w) {
+        w.start = true;
+        w.after = decision;
+    });
     while (y > x) {
         const double xd = x;
         const bool stays = decision < 0;
+        const double tested = decision;
         const double ifStays = decision + 2.0 * xd + 3.0;
         const double ifDown = decision + 2.0 * (xd - y) + 5.0;
         decision = stays ? ifStays : ifDown;
         y -= stays ? 0 : 1;
         ++x;
-        if (!Octants(sink, cx, cy, x, y)) return handOver();
+        const auto step = [&](WalkStep& w) {
+            w.hasDecision = true;
+            w.tested = tested;
+            w.branch = stays ? "p < 0" : "p >= 0";
+            w.after = decision;
+        };
+        if (!Octants(sink, cx, cy, x, y)) {
+            pending = WalkStep{};
+            step(pending);
+            return handOver();
+        }
+        Note(sink, x, y, step);
     }
     handOver();
     return true;

@@ -2,9 +2,10 @@
 
 // The column walk of the three line algorithms on the native path.
 //
-// It may assume: the line set-up has run and the start point is plotted;
-// no step observer is set; the plot context and the pen were made for this
-// drawing (see PlotContext). It runs only while the column counter starts at
+// It may assume: the line set-up has run and the start point is plotted
+// (and reported); a step observer is set only on a logging surface, where it
+// only takes note; the plot context and the pen were made for this drawing
+// (see PlotContext). It runs only while the column counter starts at
 // a whole number of 16-bit size held as a 16-bit or 32-bit integer or a
 // double, and, for Bresenham, while 2 * (LineDy - LineDx) is a whole number.
 //
@@ -15,7 +16,9 @@
 // where that does not hold it hands over: it returns the counter value of
 // that column with the module state as the columns before it left it, and
 // the general walk runs that column and the rest, so that every failure, its
-// message and the values left behind come from the general code.
+// message and the values left behind come from the general code. A sink that
+// takes steps gets each column's step, as the general walk reports it,
+// after the column's pixels.
 
 #include <algorithm>
 #include <cmath>
@@ -73,15 +76,19 @@ Number SimpleColumns(const Sink sink, LineState& s, Number from, Number end, dou
         // y is monotonic in x, as every rounded operation is, so all rows
         // between the first and the last are in range too.
         for (; x <= c.stop; ++x) {
-            lineY = RoundNear(y(x));
+            const double exact = y(x);
+            lineY = RoundNear(exact);
             sink.Point(x, lineY);
+            Note(sink, x, lineY, [&](WalkStep& w) { w.exactY = exact; });
         }
     }
     for (; x <= c.stop; ++x) {
+        const double exact = y(x);
         int row = 0;
-        if (!Round16(y(x), row) || !sink.Fits(x, row)) break;
+        if (!Round16(exact, row) || !sink.Fits(x, row)) break;
         lineY = row;
         PlotColumn(sink, x, row);
+        Note(sink, x, row, [&](WalkStep& w) { w.exactY = exact; });
     }
     s.LineY = static_cast<std::int16_t>(lineY);
     return c.Value(x);
@@ -102,16 +109,20 @@ Number DDAColumns(const Sink sink, LineState& s, Number from, Number end, double
         // y is monotonic in k, as every rounded operation is, so all rows
         // between the first and the last are in range too.
         for (; x <= c.stop; ++x, ++step) {
-            lineY = RoundNear(y(step));
+            const double exact = y(step);
+            lineY = RoundNear(exact);
             sink.Point(x, lineY);
+            Note(sink, x, lineY, [&](WalkStep& w) { w.exactY = exact; });
         }
     }
     for (; x <= c.stop; ++x) {
+        const double exact = y(step);
         int row = 0;
-        if (step == INT16_MAX || !Round16(y(step), row) || !sink.Fits(x, row)) break;
+        if (step == INT16_MAX || !Round16(exact, row) || !sink.Fits(x, row)) break;
         ++step;
         lineY = row;
         PlotColumn(sink, x, row);
+        Note(sink, x, row, [&](WalkStep& w) { w.exactY = exact; });
     }
     s.LineY = static_cast<std::int16_t>(lineY);
     k = static_cast<std::int16_t>(step);
@@ -135,9 +146,16 @@ Number BresenhamColumns(const Sink sink, LineState& s, Number from, Number end, 
         const long long value = stays ? decision + twoDy : decision + stepUp;
         const int row = stays ? lineY : lineY + 1;
         if (value < INT16_MIN || value > INT16_MAX || row > INT16_MAX || !sink.Fits(x, row)) break;
+        const int tested = decision;
         decision = static_cast<int>(value);
         lineY = row;
         PlotColumn(sink, x, row);
+        Note(sink, x, row, [&](WalkStep& w) {
+            w.hasDecision = true;
+            w.tested = tested;
+            w.branch = stays ? "p < 0" : "p >= 0";
+            w.after = decision;
+        });
     }
     s.LineY = static_cast<std::int16_t>(lineY);
     p = static_cast<std::int16_t>(decision);

@@ -1,9 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <type_traits>
+#include <vector>
 
+#include "canvas/LoggingSurface.h"
 #include "canvas/PlotContext.h"
 #include "pens/PenStroke.h"
+#include "raster/WalkStep.h"
 
 namespace rastrel {
 
@@ -17,14 +21,22 @@ enum class DrawPath { Automatic, General, Native };
 namespace native {
 
 // Where the native path plots: a point's own pixel (Point) and, when the
-// drawing is thick, the pen's stroke about it (Stroke). GridSink writes the
-// grid's memory; SurfaceSink hands every pixel to the surface in the order
-// PutPixel and the pens would. kThick tells at compile time whether there is
-// a stroke, so that a thin walk tests no reach. A sink is passed by value:
-// what it holds are copies that a pixel store cannot change, so the
+// drawing is thick, the pen's stroke about it (Stroke); Step reports a step
+// of the walk once its pixels are plotted. GridSink writes the grid's
+// memory; SurfaceSink hands every pixel to the surface in the order PutPixel
+// and the pens would; LogSink writes the grid behind a logging surface and
+// logs every pixel in that order. kThick tells at compile time whether there
+// is a stroke, so that a thin walk tests no reach; Observed whether there
+// are steps to report, so that the others build none. A sink is passed by
+// value: what it holds are copies that a pixel store cannot change, so the
 // compiler keeps them in registers.
+struct Unobserved {
+    static constexpr bool Observed() { return false; }
+    void Step(const WalkStep&) const {}
+};
+
 template <bool kThick>
-struct GridSink {
+struct GridSink : Unobserved {
     static constexpr bool Thick() { return kThick; }
     std::uint32_t* bits;
     std::ptrdiff_t stride;
@@ -58,25 +70,64 @@ struct GridSink {
 };
 
 template <bool kThick>
-struct SurfaceSink {
+struct SurfaceSink : Unobserved {
     static constexpr bool Thick() { return kThick; }
     PlotContext c;
     DrawingParams* params;
     PenStroke pen;
     bool Fits(int x, int y) const { return !kThick || pen.Fits(x, y); }
     void Point(int x, int y) const { c.SetPixel(x, y); }
-    void Stroke(int x, int y) const { pen.ApplyInOrder(c, *params, x, y); }
+    void Stroke(int x, int y) const {
+        pen.InOrder(*params, x, y, [&](int i, int j) { c.SetPixel(i, j); });
+    }
+};
+
+template <bool kThick>
+struct LogSink {
+    static constexpr bool Thick() { return kThick; }
+    static constexpr bool Observed() { return true; }
+    GridSurface::Memory grid;
+    std::vector<PixelWrite>* log;
+    int originX, originY;
+    std::uint32_t pixel;
+    DrawingParams* params;
+    PenStroke pen;
+    const StepObserver* observer;
+
+    bool Fits(int x, int y) const { return !kThick || pen.Fits(x, y); }
+    void Point(int x, int y) const {
+        if (std::uint32_t* p = LogWrite(*log, grid, originX + x, originY - y, x, y)) *p = pixel;
+    }
+    void Stroke(int x, int y) const {
+        // A copy, which the pixel stores cannot change, stays in registers.
+        pen.InOrder(*params, x, y, [self = *this](int i, int j) { self.Point(i, j); });
+    }
+    void Step(const WalkStep& s) const {
+        if (*observer) (*observer)(s);
+    }
 };
 
 // Runs f with the sink for the drawing when it may take the native path;
-// false when it takes the general path.
+// false when it takes the general path. A drawing with a step observer
+// takes it only on a logging surface, whose observer only takes note.
 template <class F>
-bool WithSink(const PlotTarget& t, DrawPath path, F&& f) {
+bool WithSink(const PlotTarget& t, DrawPath path, const StepObserver& observer, F&& f) {
     if (path == DrawPath::General) return false;
+    LoggingSurface* logging = t.surface.AsLogging();
+    if (observer && !logging) return false;
     const std::optional<PlotContext> c = MakePlotContext(t);
     if (!c) return false;
     const PenStroke pen = ResolvePen(t.params);
     const bool thick = pen.shape != PenStroke::Shape::None;
+    if (logging) {
+        const auto sink = [&](auto thickness) {
+            f(LogSink<decltype(thickness)::value>{logging->Canvas().PixelMemory(), &logging->Log(),
+                                                  c->originX, c->originY, c->pixel, &t.params, pen,
+                                                  &observer});
+        };
+        thick ? sink(std::true_type{}) : sink(std::false_type{});
+        return true;
+    }
     if (c->grid.bits) {
         if (thick) {
             f(GridSink<true>(*c, &t.params, pen));
@@ -87,11 +138,25 @@ bool WithSink(const PlotTarget& t, DrawPath path, F&& f) {
     }
     if (path != DrawPath::Native) return false;
     if (thick) {
-        f(SurfaceSink<true>{*c, &t.params, pen});
+        f(SurfaceSink<true>{{}, *c, &t.params, pen});
     } else {
-        f(SurfaceSink<false>{*c, &t.params, pen});
+        f(SurfaceSink<false>{{}, *c, &t.params, pen});
     }
     return true;
+}
+
+// Reports a step of the walk at column or offset x, plotted at (x, row),
+// with what fill adds, to a sink that takes steps; nothing for the others.
+template <class Sink, class Fill>
+void Note(const Sink& sink, int x, int row, Fill fill) {
+    if constexpr (Sink::Observed()) {
+        WalkStep s;
+        fill(s);
+        s.x = x;
+        s.px = static_cast<std::int16_t>(x);
+        s.py = static_cast<std::int16_t>(row);
+        sink.Step(s);
+    }
 }
 
 // ToInt16(RoundHalfEven(v)) where it succeeds; false for every value that
