@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "canvas/ForwardingSurface.h"
 #include "canvas/Plotting.h"
 #include "canvas/QImageSurface.h"
 #include "inspect/Recording.h"
@@ -91,24 +92,9 @@ void Draw(benchmark::State& state, const StepCase& c) {
 
 // Passes every pixel on to the canvas and does nothing else: the drawing
 // through the general path alone, as a drawing with a step observer runs it.
-class PassThrough final : public RasterSurface {
+class PassThrough final : public ForwardingSurface {
   public:
-    explicit PassThrough(GridSurface& canvas) : canvas_(canvas) {}
-    int Width() const override { return canvas_.Width(); }
-    int Height() const override { return canvas_.Height(); }
-    void SetPixel(float x, float y, Rgb colour) override { canvas_.SetPixel(x, y, colour); }
-    void Line(float x1, float y1, float x2, float y2, Rgb colour) override {
-        canvas_.Line(x1, y1, x2, y2, colour);
-    }
-    void Clear() override { canvas_.Clear(); }
-    void SetBackColour(Rgb colour) override { canvas_.SetBackColour(colour); }
-    Rgb BackColour() const override { return canvas_.BackColour(); }
-    Rgb DrawColour() const override { return canvas_.DrawColour(); }
-    void SetDrawColour(Rgb colour) override { canvas_.SetDrawColour(colour); }
-    void Resize(int width, int height) override { canvas_.Resize(width, height); }
-
-  private:
-    GridSurface& canvas_;
+    using ForwardingSurface::ForwardingSurface;
 };
 
 void DrawGeneral(benchmark::State& state, const StepCase& c) {
