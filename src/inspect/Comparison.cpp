@@ -53,8 +53,7 @@ std::vector<MarkedPixel> Marked(const std::vector<MeasuredDrawing>& drawings) {
 }  // namespace
 
 Comparison RunComparison(Shape shape, const DrawingParams& current,
-                         const std::vector<Variant>& variants, int canvasWidth,
-                         int canvasHeight) {
+                         const std::vector<Variant>& variants, int canvasWidth, int canvasHeight) {
     Comparison c;
     c.shape = shape;
     MemorySurface canvas(canvasWidth, canvasHeight);

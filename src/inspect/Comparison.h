@@ -28,8 +28,8 @@ struct Variant {
 // The choice of what to compare.
 struct CompareChoice {
     CompareBy by = CompareBy::Algorithms;
-    std::vector<std::string> algorithms;  // Algorithms: the line captions, in order
-    std::int16_t penWidth = 5;            // Pens: the width both pens draw at
+    std::vector<std::string> algorithms;       // Algorithms: the line captions, in order
+    std::int16_t penWidth = 5;                 // Pens: the width both pens draw at
     std::array<std::int16_t, 2> widths{1, 2};  // Widths: the two widths
 };
 
@@ -58,7 +58,7 @@ struct Comparison {
     // The line's slope lies outside [0, 1]: Draw would warn before drawing it.
     bool slopeWarning = false;
     std::vector<ComparedDrawing> drawings;
-    std::vector<Metrics> metrics;  // one per drawing, onlyHere against the others
+    std::vector<Metrics> metrics;     // one per drawing, onlyHere against the others
     std::vector<MarkedPixel> pixels;  // sorted by point (x, then y)
 
     // The drawings that plotted p, as bits; 0 for none.
@@ -71,7 +71,6 @@ struct Comparison {
 // of `current`. A failing drawing keeps what it plotted and does not stop the
 // others. The slope warning is noted, not shown.
 Comparison RunComparison(Shape shape, const DrawingParams& current,
-                         const std::vector<Variant>& variants, int canvasWidth,
-                         int canvasHeight);
+                         const std::vector<Variant>& variants, int canvasWidth, int canvasHeight);
 
 }  // namespace rastrel::inspect

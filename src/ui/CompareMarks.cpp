@@ -35,8 +35,8 @@ void PaintMarker(QPainter& painter, const QRect& box, const DrawingLook& look) {
             break;
         case Marker::Triangle:
             painter.setRenderHint(QPainter::Antialiasing, true);
-            painter.drawPolygon(QPolygonF({QPointF(r.center().x(), r.top()), r.bottomRight(),
-                                           r.bottomLeft()}));
+            painter.drawPolygon(
+                QPolygonF({QPointF(r.center().x(), r.top()), r.bottomRight(), r.bottomLeft()}));
             break;
     }
     painter.setRenderHint(QPainter::Antialiasing, false);
@@ -44,7 +44,8 @@ void PaintMarker(QPainter& painter, const QRect& box, const DrawingLook& look) {
 
 ExactShape ToShown(const inspect::ExactShape& e) {
     ExactShape s;
-    s.kind = e.shape == inspect::Shape::Circle ? ExactShape::Kind::Circle : ExactShape::Kind::Segment;
+    s.kind =
+        e.shape == inspect::Shape::Circle ? ExactShape::Kind::Circle : ExactShape::Kind::Segment;
     s.x0 = e.x0;
     s.y0 = e.y0;
     s.x1 = e.x1;
@@ -60,9 +61,9 @@ void ForVisible(const ViewMapping& m, const QRect& pixels, const inspect::Compar
     const QPoint topLeft = m.PixelToCartesian(pixels.topLeft());
     const QPoint bottomRight = m.PixelToCartesian(pixels.bottomRight());
     const inspect::Px from{topLeft.x(), std::numeric_limits<int>::min()};
-    auto it = std::lower_bound(
-        c.pixels.begin(), c.pixels.end(), from,
-        [](const inspect::MarkedPixel& p, inspect::Px q) { return p.at < q; });
+    auto it =
+        std::lower_bound(c.pixels.begin(), c.pixels.end(), from,
+                         [](const inspect::MarkedPixel& p, inspect::Px q) { return p.at < q; });
     for (; it != c.pixels.end() && it->at.x <= bottomRight.x(); ++it) {
         if (it->at.y > topLeft.y() || it->at.y < bottomRight.y()) continue;
         const QPoint pixel = m.CartesianToPixel(it->at.x, it->at.y);
@@ -93,7 +94,8 @@ namespace {
 
 // The fills of a block's drawings: one colour per stripe, or the shared fill
 // when the block is too small to split.
-void PaintFills(QPainter& painter, const QRect& block, const std::vector<int>& drawings, bool grid) {
+void PaintFills(QPainter& painter, const QRect& block, const std::vector<int>& drawings,
+                bool grid) {
     if (drawings.size() > 1 && block.width() < kSplitFromFactor) {
         painter.fillRect(grid ? block.adjusted(1, 1, 0, 0) : block, kSharedFill);
         return;
@@ -103,11 +105,13 @@ void PaintFills(QPainter& painter, const QRect& block, const std::vector<int>& d
         painter.fillRect(stripes[k], kDrawingLooks[static_cast<std::size_t>(drawings[k])].fill);
 }
 
-void PaintMarkers(QPainter& painter, const QRect& block, const std::vector<int>& drawings, bool grid) {
+void PaintMarkers(QPainter& painter, const QRect& block, const std::vector<int>& drawings,
+                  bool grid) {
     if (block.width() < kMarkersFromFactor) return;
     const std::vector<QRect> stripes = Stripes(block, grid, static_cast<int>(drawings.size()));
     for (std::size_t k = 0; k < drawings.size(); ++k)
-        PaintMarker(painter, MarkerBox(stripes[k]), kDrawingLooks[static_cast<std::size_t>(drawings[k])]);
+        PaintMarker(painter, MarkerBox(stripes[k]),
+                    kDrawingLooks[static_cast<std::size_t>(drawings[k])]);
 }
 
 }  // namespace
@@ -118,16 +122,21 @@ void PaintMarkedBlock(QPainter& painter, const QRect& block, unsigned members, b
     PaintMarkers(painter, block, drawings, grid);
 }
 
-void PaintComparison(QPainter& painter, const ViewMapping& m, const QRect& exposed,
-                     QSize picture, const inspect::Comparison& c, bool grid, bool exact) {
+void PaintComparison(QPainter& painter, const ViewMapping& m, const QRect& exposed, QSize picture,
+                     const inspect::Comparison& c, bool grid, bool exact) {
     const QRect pixels = PixelsIn(m, exposed, picture);
     const bool gridShows = grid && m.factor >= kGridFromFactor;
+    // Where the blocks are small the exact shape would hide them: it goes
+    // under them, and shows between them.
+    const bool exactShows = exact && c.exact.known && m.factor > 1;
+    const bool small = m.factor < kMarkersFromFactor;
+    if (exactShows && small)
+        PaintExactShape(painter, m, exposed, ToShown(c.exact), QColor(0, 0, 0));
     ForVisible(m, pixels, c, [&](const inspect::MarkedPixel& p, const QRect& block) {
         PaintFills(painter, block, MembersOf(p.members), gridShows);
     });
-    if (exact && c.exact.known && m.factor > 1)
-        PaintExactShape(painter, m, exposed, ToShown(c.exact), QColor(0, 0, 0));
-    if (m.factor < kMarkersFromFactor) return;
+    if (small) return;
+    if (exactShows) PaintExactShape(painter, m, exposed, ToShown(c.exact), QColor(0, 0, 0));
     ForVisible(m, pixels, c, [&](const inspect::MarkedPixel& p, const QRect& block) {
         PaintMarkers(painter, block, MembersOf(p.members), gridShows);
     });

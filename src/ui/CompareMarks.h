@@ -52,11 +52,11 @@ QRect MarkerBox(const QRect& stripe);
 
 // One pixel's block: its drawings' fills and, from kMarkersFromFactor, their markers.
 void PaintMarkedBlock(QPainter& painter, const QRect& block, unsigned members, bool grid);
-// The pixels of a comparison that meet the exposed rectangle, then the exact
-// shape (under the markers, over the fills) when asked for.
-void PaintComparison(QPainter& painter, const ViewMapping& m, const QRect& exposed,
-                     QSize picture, const inspect::Comparison& comparison, bool grid,
-                     bool exact);
+// The pixels of a comparison that meet the exposed rectangle, with the exact
+// shape when asked for: over the fills and under the markers, or, below
+// kMarkersFromFactor, under the fills.
+void PaintComparison(QPainter& painter, const ViewMapping& m, const QRect& exposed, QSize picture,
+                     const inspect::Comparison& comparison, bool grid, bool exact);
 
 // A block of `side` device pixels as the canvas shows a pixel of these drawings.
 QPixmap SampleBlock(unsigned members, int side);

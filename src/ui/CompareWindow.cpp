@@ -65,20 +65,18 @@ QString WidthText(const ComparedDrawing& d) {
 }
 
 const Figure kFigures[] = {
-    {"Result", [](const ComparedDrawing& d, const Metrics&, const inspect::Comparison&) {
-         return QVariant(ResultText(d));
-     }},
-    {"Pen width", [](const ComparedDrawing& d, const Metrics&, const inspect::Comparison&) {
-         return QVariant(WidthText(d));
-     }},
-    {"Pixels plotted",
-     [](const ComparedDrawing&, const Metrics& m, const inspect::Comparison&) { return Count(m.plotted); }},
-    {"Distinct pixels",
-     [](const ComparedDrawing&, const Metrics& m, const inspect::Comparison&) { return Count(m.distinct); }},
-    {"Plotted more than once",
-     [](const ComparedDrawing&, const Metrics& m, const inspect::Comparison&) { return Count(m.repeated); }},
-    {"Only in this drawing",
-     [](const ComparedDrawing&, const Metrics& m, const inspect::Comparison&) { return Count(m.onlyHere); }},
+    {"Result", [](const ComparedDrawing& d, const Metrics&,
+                  const inspect::Comparison&) { return QVariant(ResultText(d)); }},
+    {"Pen width", [](const ComparedDrawing& d, const Metrics&,
+                     const inspect::Comparison&) { return QVariant(WidthText(d)); }},
+    {"Pixels plotted", [](const ComparedDrawing&, const Metrics& m,
+                          const inspect::Comparison&) { return Count(m.plotted); }},
+    {"Distinct pixels", [](const ComparedDrawing&, const Metrics& m,
+                           const inspect::Comparison&) { return Count(m.distinct); }},
+    {"Plotted more than once", [](const ComparedDrawing&, const Metrics& m,
+                                  const inspect::Comparison&) { return Count(m.repeated); }},
+    {"Only in this drawing", [](const ComparedDrawing&, const Metrics& m,
+                                const inspect::Comparison&) { return Count(m.onlyHere); }},
     {"Largest distance",
      [](const ComparedDrawing&, const Metrics& m, const inspect::Comparison& c) {
          return c.exact.known ? QVariant(m.maxDistance) : QVariant();
@@ -87,17 +85,18 @@ const Figure kFigures[] = {
      [](const ComparedDrawing&, const Metrics& m, const inspect::Comparison& c) {
          return c.exact.known ? QVariant(m.meanDistance) : QVariant();
      }},
-    {"Gaps", [](const ComparedDrawing&, const Metrics& m, const inspect::Comparison&) { return Count(m.Gaps()); }},
-    {"  empty columns",
-     [](const ComparedDrawing&, const Metrics& m, const inspect::Comparison&) { return Count(m.emptyColumns); }},
-    {"  empty rows",
-     [](const ComparedDrawing&, const Metrics& m, const inspect::Comparison&) { return Count(m.emptyRows); }},
-    {"  breaks in 8-connectivity",
-     [](const ComparedDrawing&, const Metrics& m, const inspect::Comparison&) { return Count(m.breaks); }},
-    {"Thinnest width",
-     [](const ComparedDrawing&, const Metrics& m, const inspect::Comparison&) { return Length(m.thinnest); }},
-    {"Thickest width",
-     [](const ComparedDrawing&, const Metrics& m, const inspect::Comparison&) { return Length(m.thickest); }},
+    {"Gaps", [](const ComparedDrawing&, const Metrics& m,
+                const inspect::Comparison&) { return Count(m.Gaps()); }},
+    {"  empty columns", [](const ComparedDrawing&, const Metrics& m,
+                           const inspect::Comparison&) { return Count(m.emptyColumns); }},
+    {"  empty rows", [](const ComparedDrawing&, const Metrics& m,
+                        const inspect::Comparison&) { return Count(m.emptyRows); }},
+    {"  breaks in 8-connectivity", [](const ComparedDrawing&, const Metrics& m,
+                                      const inspect::Comparison&) { return Count(m.breaks); }},
+    {"Thinnest width", [](const ComparedDrawing&, const Metrics& m,
+                          const inspect::Comparison&) { return Length(m.thinnest); }},
+    {"Thickest width", [](const ComparedDrawing&, const Metrics& m,
+                          const inspect::Comparison&) { return Length(m.thickest); }},
 };
 
 QString Shown(const QVariant& v) {
@@ -238,11 +237,17 @@ QWidget* CompareWindow::BuildCanvas() {
         std::function<void()> action;
     };
     const Button buttons[] = {
-        {"btnZoomIn", "Zoom &In", {QKeySequence("Ctrl++"), QKeySequence("Ctrl+=")},
+        {"btnZoomIn",
+         "Zoom &In",
+         {QKeySequence("Ctrl++"), QKeySequence("Ctrl+=")},
          [this] { view_->ZoomKeepingCentre(NextZoomFactor(view_->Factor())); }},
-        {"btnZoomOut", "Zoom &Out", {QKeySequence("Ctrl+-")},
+        {"btnZoomOut",
+         "Zoom &Out",
+         {QKeySequence("Ctrl+-")},
          [this] { view_->ZoomKeepingCentre(PreviousZoomFactor(view_->Factor())); }},
-        {"btnActualSize", "&Actual Size", {QKeySequence("Ctrl+0")},
+        {"btnActualSize",
+         "&Actual Size",
+         {QKeySequence("Ctrl+0")},
          [this] { view_->ZoomKeepingCentre(1); }},
         {"btnFit", "&Fit Drawings", {QKeySequence("Ctrl+9")}, [this] { FitDrawings(); }},
     };
@@ -271,7 +276,9 @@ QWidget* CompareWindow::BuildCanvas() {
     lblPixel_->setTextFormat(Qt::PlainText);
     bar->addWidget(lblPixel_, 1);
     column->addLayout(bar);
-    const auto showFactor = [this](int f) { lblFactor_->setText(QStringLiteral("\u00d7%1").arg(f)); };
+    const auto showFactor = [this](int f) {
+        lblFactor_->setText(QStringLiteral("\u00d7%1").arg(f));
+    };
     showFactor(view_->Factor());
     connect(view_, &CanvasView::factorChanged, this, showFactor);
     connect(view_, &CanvasView::hovered, this, &CompareWindow::ShowPixel);
@@ -303,7 +310,7 @@ QWidget* CompareWindow::BuildSide() {
     tblCompare_->setIconSize(QSize(16, 16));
     // A long message wraps in its cell: the rows follow the columns' widths.
     connect(tblCompare_->horizontalHeader(), &QHeaderView::sectionResized, tblCompare_,
-            &QTableView::resizeRowsToContents);
+            &QTableView::resizeRowsToContents, Qt::QueuedConnection);
     column->addWidget(tblCompare_, 1);
     lblNote_ = new QLabel(box);
     lblNote_->setObjectName("lblNote");
@@ -389,15 +396,18 @@ void CompareWindow::ShowTable() {
     tblCompare_->setVerticalHeaderLabels(figureCaptions);
     for (int col = 0; col < columns; ++col) {
         const auto d = static_cast<std::size_t>(col);
-        auto* header = new QTableWidgetItem(SampleBlock(1u << d, 16), Letter(d) + "\n" + Caption(d));
+        auto* header =
+            new QTableWidgetItem(SampleBlock(1u << d, 16), Letter(d) + "\n" + Caption(d));
         tblCompare_->setHorizontalHeaderItem(col, header);
         for (int row = 0; row < rows; ++row) {
-            const QVariant value = kFigures[row].value(result_.drawings[d], result_.metrics[d], result_);
+            const QVariant value =
+                kFigures[row].value(result_.drawings[d], result_.metrics[d], result_);
             auto* item = new QTableWidgetItem(Shown(value));
             item->setData(Qt::UserRole, value);
             item->setToolTip(item->text());
-            item->setTextAlignment(value.typeId() == QMetaType::QString ? Qt::AlignLeft | Qt::AlignVCenter
-                                                                        : Qt::AlignRight | Qt::AlignVCenter);
+            item->setTextAlignment(value.typeId() == QMetaType::QString
+                                       ? Qt::AlignLeft | Qt::AlignVCenter
+                                       : Qt::AlignRight | Qt::AlignVCenter);
             tblCompare_->setItem(row, col, item);
         }
     }
@@ -432,9 +442,10 @@ void CompareWindow::ShowLegend() {
         add(0b011, QStringLiteral("In A and B (and so for any two): one part each"));
         add(0b111, QStringLiteral("In all three"));
     }
-    auto* small = new QLabel(QStringLiteral("Below \u00d7%1 a pixel of several drawings is dark grey.")
-                                 .arg(kSplitFromFactor),
-                             entries_);
+    auto* small =
+        new QLabel(QStringLiteral("Below \u00d7%1 a pixel of several drawings is dark grey.")
+                       .arg(kSplitFromFactor),
+                   entries_);
     small->setWordWrap(true);
     grid->addWidget(small, grid->rowCount(), 0, 1, 2);
     grid->setColumnStretch(1, 1);
@@ -448,8 +459,9 @@ void CompareWindow::ShowNote() {
         note = "Draw warns \u201c" + SlopeWarningText().replace('\n', "\u201d, \u201c") +
                "\u201d before this line. The warning holds for every drawing here and is not shown "
                "for each. ";
-    note += "Each drawing runs on a copy of the parameters and on a canvas of its own: "
-            "the picture and the parameters stay as they are.";
+    note +=
+        "Each drawing runs on a copy of the parameters and on a canvas of its own: "
+        "the picture and the parameters stay as they are.";
     lblNote_->setText(note);
 }
 

@@ -263,7 +263,8 @@ void frmDraw::BuildMenus() {
     mnuCircle_->setEnabled(false);
     mnuStepThrough_ = rastrel::ui::AddMenuItems(
         mnuDraw_, {{"mnuStepThrough", "Ste&p Through", {QKeySequence(Qt::Key_F10)}, [this] { StepThrough(); }}})[0];
-    rastrel::ui::AddMenuItems(mnuDraw_, {{"mnuCompare", "Co&mpare...", {QKeySequence("Ctrl+M")}, [this] { Compare(); }}});
+    rastrel::ui::AddMenuItems(
+        mnuDraw_, {{"mnuCompare", "Co&mpare...", {QKeySequence("Ctrl+M")}, [this] { Compare(); }}});
 
     view_ = new rastrel::ui::ViewMenu(*this, *picArea_);
     view_->drawingPixels = [this] { return LastDrawingPixels(); };
@@ -445,8 +446,9 @@ void frmDraw::StepThrough() {
 void frmDraw::Compare() {
     if (compare_) compare_->close();
     const bool line = params_.ShapeMode == rastrel::choice::kLine;
-    compare_ = new rastrel::ui::CompareWindow(line ? rastrel::inspect::Shape::Line : rastrel::inspect::Shape::Circle,
-                                              params_, picArea_->Surface(), this);
+    compare_ = new rastrel::ui::CompareWindow(
+        line ? rastrel::inspect::Shape::Line : rastrel::inspect::Shape::Circle, params_,
+        picArea_->Surface(), this);
     compare_->show();
     compare_->raise();
     compare_->activateWindow();

@@ -83,7 +83,8 @@ Figures CountFigures(const PixelList& plotted, const std::vector<PixelList>& oth
 PixelList EightWays(const PixelList& octant, int cx, int cy) {
     PixelList out;
     for (const auto& [x, y] : octant)
-        for (const Pixel& p : PixelList{{x, y}, {y, x}, {y, -x}, {x, -y}, {-x, -y}, {-y, -x}, {-y, x}, {-x, y}})
+        for (const Pixel& p :
+             PixelList{{x, y}, {y, x}, {y, -x}, {x, -y}, {-x, -y}, {-y, -x}, {-y, x}, {-x, y}})
             out.push_back({cx + p.first, cy + p.second});
     return out;
 }
@@ -101,7 +102,9 @@ struct CompareRig : TestWindow {
         }
         return c;
     }
-    static QTableWidget* Table(CompareWindow* c) { return c->findChild<QTableWidget*>("tblCompare"); }
+    static QTableWidget* Table(CompareWindow* c) {
+        return c->findChild<QTableWidget*>("tblCompare");
+    }
     // The cell of a figure (found by its caption) in a drawing's column.
     static QTableWidgetItem* Cell(CompareWindow* c, const QString& figure, int drawing) {
         QTableWidget* t = Table(c);
@@ -126,7 +129,8 @@ struct CompareRig : TestWindow {
         EXPECT_EQ(Value(c, "  empty rows", drawing).toULongLong(), f.emptyRows);
         EXPECT_EQ(Value(c, "  breaks in 8-connectivity", drawing).toULongLong(), f.breaks);
         EXPECT_EQ(Value(c, "Gaps", drawing).toULongLong(), f.emptyColumns + f.emptyRows + f.breaks);
-        EXPECT_EQ(Cell(c, "Largest distance", drawing)->text(), QString::number(f.maxDistance, 'f', 3));
+        EXPECT_EQ(Cell(c, "Largest distance", drawing)->text(),
+                  QString::number(f.maxDistance, 'f', 3));
     }
     // The drawings' pixels as the window holds them, against a list.
     static void ExpectPixels(CompareWindow* c, unsigned drawing, const PixelList& want) {
@@ -171,7 +175,9 @@ TEST(CompareWindow, FiguresMatchCountsOfHandMadePixelLists) {
         c->Choose({inspect::CompareBy::Pens, {}, 1, {1, 2}});
         const PixelList circle =
             EightWays({{0, 10}, {1, 10}, {2, 10}, {3, 10}, {4, 9}, {5, 9}, {6, 8}, {7, 7}}, 20, 20);
-        const auto radial = [](Pixel p) { return std::abs(std::hypot(p.first - 20, p.second - 20) - 10); };
+        const auto radial = [](Pixel p) {
+            return std::abs(std::hypot(p.first - 20, p.second - 20) - 10);
+        };
         const Figures f = CountFigures(circle, {circle}, radial, {10, 30}, {10, 30});
         EXPECT_EQ(f.repeated, 8u);  // the seam pixels (+-7, +-7) and the four axis pixels
         for (int d : {0, 1}) {
@@ -189,7 +195,8 @@ TEST(CompareWindow, FiguresMatchCountsOfHandMadePixelLists) {
         t.params.Y1 = 20;
         CompareWindow* c = t.Open();
         ASSERT_NE(c, nullptr);
-        c->Choose({inspect::CompareBy::Algorithms, {choice::kSimple, choice::kBresenham}, 5, {1, 2}});
+        c->Choose(
+            {inspect::CompareBy::Algorithms, {choice::kSimple, choice::kBresenham}, 5, {1, 2}});
         PixelList simple, bresenham;
         for (int k = 0; k <= 10; ++k) {
             simple.push_back({k, 2 * k});
@@ -227,16 +234,21 @@ TEST(CompareWindow, AFailingDrawingShowsItsMessageAndTheOthersTheirFigures) {
     EXPECT_EQ(t.Cell(c, "Result", 0)->text(), "Drawn");
     EXPECT_EQ(t.Cell(c, "Result", 1)->text(), "Stopped: " + reason);
     EXPECT_EQ(t.Value(c, "Pixels plotted", 0).toULongLong(), 101u);
-    EXPECT_EQ(t.Value(c, "Pixels plotted", 1).toULongLong(), 81u);  // what it plotted before it stopped
+    EXPECT_EQ(t.Value(c, "Pixels plotted", 1).toULongLong(),
+              81u);  // what it plotted before it stopped
     PixelList bresenham;
     for (int k = 0; k <= 80; ++k) bresenham.push_back({k, k});
     t.ExpectPixels(c, 1, bresenham);
     EXPECT_EQ(t.fake->failures.size(), 1u);  // no message box from the comparison
+    Grab(c, "failing");
 
     // A start point that is no number stops every drawing before its first pixel.
     t.params.X0 = VariantValue::Text("abc");
+    const QPointer<CompareWindow> first = c;
     CompareWindow* bad = t.Open();
     ASSERT_NE(bad, nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(first.isNull());  // the new comparison replaced the open one
     for (int d : {0, 1, 2}) {
         EXPECT_EQ(t.Cell(bad, "Result", d)->text(), "Stopped: X0 'abc' is not a number.");
         EXPECT_EQ(t.Value(bad, "Pixels plotted", d).toULongLong(), 0u);
@@ -261,7 +273,9 @@ TEST(CompareWindow, LeavesThePictureAndTheParametersAsTheyWere) {
     Grab(c, "open");
     for (const auto& choice :
          {inspect::CompareChoice{inspect::CompareBy::Algorithms,
-                                 {choice::kSimple, choice::kDDA, choice::kBresenham}, 4, {4, 6}},
+                                 {choice::kSimple, choice::kDDA, choice::kBresenham},
+                                 4,
+                                 {4, 6}},
           inspect::CompareChoice{inspect::CompareBy::Pens, {}, 4, {4, 6}},
           inspect::CompareChoice{inspect::CompareBy::Widths, {}, 4, {4, 6}}}) {
         c->Choose(choice);
@@ -307,7 +321,8 @@ TEST(CompareWindow, EachDrawingHasItsColourAndMarkerOnTheMagnifiedView) {
     const auto corner = [&](int x, int y) { return (axes + QPoint(x, -y)) * 16 - scroll; };
     const auto at = [&](QPoint p) { return QColor(shot.pixel(p)); };
     const QColor blue(0, 114, 178), orange(230, 159, 0), white(255, 255, 255), black(0, 0, 0);
-    const QColor gridOnWhite = at(corner(20, 21) + QPoint(0, 8));  // a grid line over the background
+    const QColor gridOnWhite =
+        at(corner(20, 21) + QPoint(0, 8));  // a grid line over the background
     EXPECT_NE(gridOnWhite, white);
     EXPECT_EQ(at(corner(20, 21) + QPoint(8, 0)), gridOnWhite);
 
@@ -355,7 +370,10 @@ TEST(CompareWindow, EachDrawingHasItsColourAndMarkerOnTheMagnifiedView) {
 
     // All three algorithms: Bresenham is now C, (20, 20) is split in thirds
     // of 5 device pixels, and (21, 21) is C's alone.
-    c->Choose({inspect::CompareBy::Algorithms, {choice::kSimple, choice::kDDA, choice::kBresenham}, 5, {1, 2}});
+    c->Choose({inspect::CompareBy::Algorithms,
+               {choice::kSimple, choice::kDDA, choice::kBresenham},
+               5,
+               {1, 2}});
     const QImage three = Grab(c, "three");
     const QColor green(0, 158, 115);
     probe(three, 20, 20,
@@ -385,7 +403,8 @@ TEST(CompareWindow, EachDrawingHasItsColourAndMarkerOnTheMagnifiedView) {
     EXPECT_EQ(QColor(tiny.pixel(block(20, 20))), QColor(64, 64, 64));
     EXPECT_EQ(QColor(tiny.pixel(block(20, 20) + QPoint(2, 2))), QColor(64, 64, 64));
     EXPECT_EQ(QColor(tiny.pixel(block(20, 20) + QPoint(3, 0))), white);
-    EXPECT_EQ(QColor(tiny.pixel(block(21, 22) + QPoint(2, 2))), QColor(64, 64, 64));  // Simple and DDA
+    EXPECT_EQ(QColor(tiny.pixel(block(21, 22) + QPoint(2, 2))),
+              QColor(64, 64, 64));  // Simple and DDA
     EXPECT_EQ(QColor(tiny.pixel(block(21, 21) + QPoint(2, 2))), green);
 }
 
