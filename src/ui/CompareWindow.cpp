@@ -350,9 +350,11 @@ void CompareWindow::Choose(const inspect::CompareChoice& c) {
     choosing_ = true;
     const int at = cboCompareBy_->findData(static_cast<int>(c.by));
     cboCompareBy_->setCurrentIndex(std::max(at, 0));
-    for (int i = 0; i < 3; ++i)
-        chkAlgorithms_[i]->setChecked(std::find(c.algorithms.begin(), c.algorithms.end(),
-                                                kAlgorithms[i]) != c.algorithms.end());
+    // Fewer than two algorithms leave the ones checked as they are: at least two always take part.
+    if (c.algorithms.size() >= 2)
+        for (int i = 0; i < 3; ++i)
+            chkAlgorithms_[i]->setChecked(std::find(c.algorithms.begin(), c.algorithms.end(),
+                                                    kAlgorithms[i]) != c.algorithms.end());
     spnPenWidth_->setValue(c.penWidth);
     spnWidthA_->setValue(c.widths[0]);
     spnWidthB_->setValue(c.widths[1]);

@@ -37,7 +37,8 @@ class CompareWindow : public QWidget {
                   QWidget* parent = nullptr);
     ~CompareWindow() override;
 
-    // Sets the chooser to `choice` and compares again.
+    // Sets the chooser to `choice` and compares again. A choice of fewer than
+    // two algorithms leaves the algorithms as they were.
     void Choose(const inspect::CompareChoice& choice);
     inspect::CompareChoice Choice() const;
     const inspect::Comparison& Result() const { return result_; }

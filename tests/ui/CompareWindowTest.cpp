@@ -284,6 +284,24 @@ TEST(CompareWindow, LeavesThePictureAndTheParametersAsTheyWere) {
         EXPECT_EQ(Described(t.params), params);
         EXPECT_EQ(t.Picture(), picture);
     }
+    // The chooser's own controls: two widths, the second one typed.
+    auto* by = c->findChild<QComboBox*>("cboCompareBy");
+    by->setCurrentIndex(by->findText("Two pen widths"));
+    c->findChild<QSpinBox*>("spnWidthB")->setValue(7);
+    EXPECT_EQ(t.Table(c)->horizontalHeaderItem(1)->text(), "B\nWidth 7");
+    EXPECT_EQ(t.Cell(c, "Pen width", 1)->text(), "7");
+    EXPECT_EQ(Described(t.params), params);
+    // Back to the algorithms: two of them stay checked at least.
+    by->setCurrentIndex(by->findText("The line algorithms"));
+    auto* dda = c->findChild<QCheckBox*>("chkDDA");
+    dda->click();
+    EXPECT_EQ(c->Result().drawings.size(), 2u);
+    EXPECT_FALSE(c->findChild<QCheckBox*>("chkSimple")->isEnabled());
+    EXPECT_FALSE(c->findChild<QCheckBox*>("chkBresenham")->isEnabled());
+    dda->click();
+    EXPECT_EQ(c->Result().drawings.size(), 3u);
+    EXPECT_TRUE(c->findChild<QCheckBox*>("chkSimple")->isEnabled());
+
     // The main window still works while the comparison is open.
     t.Click("cmdDrawLine");
     EXPECT_NE(t.Picture(), picture);
