@@ -40,11 +40,18 @@ const QColor kAxesColour{200, 200, 200};
 
 QString Letter(std::size_t drawing) { return QString(QChar('A' + static_cast<int>(drawing))); }
 
+// What the figures table shows of one drawing.
+struct Column {
+    const ComparedDrawing& drawing;
+    const Metrics& metrics;
+    bool exactKnown;  // distances are measured from a known exact shape
+};
+
 // One row of the figures table: its caption and what it shows for a drawing
 // (a count, a distance, a text, or nothing).
 struct Figure {
     const char* caption;
-    QVariant (*value)(const ComparedDrawing&, const Metrics&, const inspect::Comparison&);
+    QVariant (*value)(const Column&);
 };
 
 QVariant Count(std::size_t n) { return QVariant::fromValue(static_cast<qulonglong>(n)); }
@@ -64,39 +71,23 @@ QString WidthText(const ComparedDrawing& d) {
     return text;
 }
 
+QVariant Distance(const Column& c, double d) { return c.exactKnown ? QVariant(d) : QVariant(); }
+
 const Figure kFigures[] = {
-    {"Result", [](const ComparedDrawing& d, const Metrics&,
-                  const inspect::Comparison&) { return QVariant(ResultText(d)); }},
-    {"Pen width", [](const ComparedDrawing& d, const Metrics&,
-                     const inspect::Comparison&) { return QVariant(WidthText(d)); }},
-    {"Pixels plotted", [](const ComparedDrawing&, const Metrics& m,
-                          const inspect::Comparison&) { return Count(m.plotted); }},
-    {"Distinct pixels", [](const ComparedDrawing&, const Metrics& m,
-                           const inspect::Comparison&) { return Count(m.distinct); }},
-    {"Plotted more than once", [](const ComparedDrawing&, const Metrics& m,
-                                  const inspect::Comparison&) { return Count(m.repeated); }},
-    {"Only in this drawing", [](const ComparedDrawing&, const Metrics& m,
-                                const inspect::Comparison&) { return Count(m.onlyHere); }},
-    {"Largest distance",
-     [](const ComparedDrawing&, const Metrics& m, const inspect::Comparison& c) {
-         return c.exact.known ? QVariant(m.maxDistance) : QVariant();
-     }},
-    {"Mean distance",
-     [](const ComparedDrawing&, const Metrics& m, const inspect::Comparison& c) {
-         return c.exact.known ? QVariant(m.meanDistance) : QVariant();
-     }},
-    {"Gaps", [](const ComparedDrawing&, const Metrics& m,
-                const inspect::Comparison&) { return Count(m.Gaps()); }},
-    {"  empty columns", [](const ComparedDrawing&, const Metrics& m,
-                           const inspect::Comparison&) { return Count(m.emptyColumns); }},
-    {"  empty rows", [](const ComparedDrawing&, const Metrics& m,
-                        const inspect::Comparison&) { return Count(m.emptyRows); }},
-    {"  breaks in 8-connectivity", [](const ComparedDrawing&, const Metrics& m,
-                                      const inspect::Comparison&) { return Count(m.breaks); }},
-    {"Thinnest width", [](const ComparedDrawing&, const Metrics& m,
-                          const inspect::Comparison&) { return Length(m.thinnest); }},
-    {"Thickest width", [](const ComparedDrawing&, const Metrics& m,
-                          const inspect::Comparison&) { return Length(m.thickest); }},
+    {"Result", [](const Column& c) { return QVariant(ResultText(c.drawing)); }},
+    {"Pen width", [](const Column& c) { return QVariant(WidthText(c.drawing)); }},
+    {"Pixels plotted", [](const Column& c) { return Count(c.metrics.plotted); }},
+    {"Distinct pixels", [](const Column& c) { return Count(c.metrics.distinct); }},
+    {"Plotted more than once", [](const Column& c) { return Count(c.metrics.repeated); }},
+    {"Only in this drawing", [](const Column& c) { return Count(c.metrics.onlyHere); }},
+    {"Largest distance", [](const Column& c) { return Distance(c, c.metrics.maxDistance); }},
+    {"Mean distance", [](const Column& c) { return Distance(c, c.metrics.meanDistance); }},
+    {"Gaps", [](const Column& c) { return Count(c.metrics.Gaps()); }},
+    {"  empty columns", [](const Column& c) { return Count(c.metrics.emptyColumns); }},
+    {"  empty rows", [](const Column& c) { return Count(c.metrics.emptyRows); }},
+    {"  breaks in 8-connectivity", [](const Column& c) { return Count(c.metrics.breaks); }},
+    {"Thinnest width", [](const Column& c) { return Length(c.metrics.thinnest); }},
+    {"Thickest width", [](const Column& c) { return Length(c.metrics.thickest); }},
 };
 
 QString Shown(const QVariant& v) {
@@ -121,9 +112,10 @@ inspect::CompareChoice FirstChoice(inspect::Shape shape, const DrawingParams& p)
     return c;
 }
 
-QSpinBox* WidthBox(const char* name, QWidget* parent) {
+QSpinBox* WidthBox(const char* name, const char* accessible, QWidget* parent) {
     auto* box = new QSpinBox(parent);
     box->setObjectName(name);
+    box->setAccessibleName(accessible);
     box->setRange(1, kMostWidth);
     return box;
 }
@@ -183,11 +175,11 @@ QWidget* CompareWindow::BuildChooser() {
         });
     }
     lblPenWidth_ = new QLabel("&Pen width:", box);
-    spnPenWidth_ = WidthBox("spnPenWidth", box);
+    spnPenWidth_ = WidthBox("spnPenWidth", "Width of both pens", box);
     lblPenWidth_->setBuddy(spnPenWidth_);
     lblWidths_ = new QLabel("&Widths:", box);
-    spnWidthA_ = WidthBox("spnWidthA", box);
-    spnWidthB_ = WidthBox("spnWidthB", box);
+    spnWidthA_ = WidthBox("spnWidthA", "Width A", box);
+    spnWidthB_ = WidthBox("spnWidthB", "Width B", box);
     lblWidths_->setBuddy(spnWidthA_);
     for (QWidget* w : {static_cast<QWidget*>(lblPenWidth_), static_cast<QWidget*>(spnPenWidth_),
                        static_cast<QWidget*>(lblWidths_), static_cast<QWidget*>(spnWidthA_),
@@ -403,7 +395,7 @@ void CompareWindow::ShowTable() {
         tblCompare_->setHorizontalHeaderItem(col, header);
         for (int row = 0; row < rows; ++row) {
             const QVariant value =
-                kFigures[row].value(result_.drawings[d], result_.metrics[d], result_);
+                kFigures[row].value({result_.drawings[d], result_.metrics[d], result_.exact.known});
             auto* item = new QTableWidgetItem(Shown(value));
             item->setData(Qt::UserRole, value);
             item->setToolTip(item->text());
