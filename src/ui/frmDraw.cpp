@@ -19,6 +19,7 @@
 #include "ui/CanvasView.h"
 #include "ui/ClickLabel.h"
 #include "ui/ColourSwatch.h"
+#include "ui/CompareWindow.h"
 #include "ui/DrawingExtent.h"
 #include "ui/ExactShape.h"
 #include "ui/FailureText.h"
@@ -262,6 +263,8 @@ void frmDraw::BuildMenus() {
     mnuCircle_->setEnabled(false);
     mnuStepThrough_ = rastrel::ui::AddMenuItems(
         mnuDraw_, {{"mnuStepThrough", "Ste&p Through", {QKeySequence(Qt::Key_F10)}, [this] { StepThrough(); }}})[0];
+    rastrel::ui::AddMenuItems(
+        mnuDraw_, {{"mnuCompare", "Co&mpare...", {QKeySequence("Ctrl+M")}, [this] { Compare(); }}});
 
     view_ = new rastrel::ui::ViewMenu(*this, *picArea_);
     view_->drawingPixels = [this] { return LastDrawingPixels(); };
@@ -439,6 +442,19 @@ void frmDraw::StepThrough() {
     NoteDrawing(line);
     stepping_->Start(line ? rastrel::inspect::Shape::Line : rastrel::inspect::Shape::Circle);
 }
+
+void frmDraw::Compare() {
+    if (compare_) compare_->close();
+    const bool line = params_.ShapeMode == rastrel::choice::kLine;
+    compare_ = new rastrel::ui::CompareWindow(
+        line ? rastrel::inspect::Shape::Line : rastrel::inspect::Shape::Circle, params_,
+        picArea_->Surface(), this);
+    compare_->show();
+    compare_->raise();
+    compare_->activateWindow();
+}
+
+rastrel::ui::CompareWindow* frmDraw::Comparison() const { return compare_; }
 
 void frmDraw::DrawLine() {
     stepping_->Leave();

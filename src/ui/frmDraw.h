@@ -7,6 +7,7 @@
 
 #include <QColor>
 #include <QMainWindow>
+#include <QPointer>
 #include <QRect>
 #include <QSize>
 
@@ -32,6 +33,7 @@ namespace rastrel::ui {
 class CanvasView;
 class ClickLabel;
 class ColourSwatch;
+class CompareWindow;
 class LineDecoration;
 class StepThrough;
 class ViewMenu;
@@ -71,6 +73,10 @@ public:
     void DrawCircle();
     // Step Through: the drawing of the current mode, recorded and shown one step at a time.
     void StepThrough();
+    // Compare: a window of its own that draws the current shape two or three
+    // ways, apart from the canvas; a new comparison replaces an open one.
+    void Compare();
+    rastrel::ui::CompareWindow* Comparison() const;
     // Refresh and Clear: the canvas to its background colour, then the axes.
     void ClearCanvas();
     void PickBackColour();
@@ -128,6 +134,7 @@ protected:
     std::optional<LastDrawing> lastDrawing_;
     rastrel::ui::ViewMenu* view_ = nullptr;
     rastrel::ui::StepThrough* stepping_ = nullptr;
+    QPointer<rastrel::ui::CompareWindow> compare_;
     bool fitted_ = false;  // the size is fixed to the screen's available area
     QRect fittedTo_;       // that area
     QMetaObject::Connection screenWatch_;
