@@ -96,6 +96,8 @@ protected:
     // screen's available area changes.
     void FollowScreen(QScreen* screen);
     void BuildMenus();
+    // Accessible names for the controls that have no caption of their own.
+    void NameControls();
     // Places the controls for the client area as it is now.
     void LayOut();
     QSize NominalClientSize() const;
@@ -124,6 +126,7 @@ protected:
     struct LastDrawing {
         rastrel::DrawingParams params;  // as they were when it started
         bool line = true;
+        QString description;  // what the canvas's accessible description says of it
     };
     std::optional<LastDrawing> lastDrawing_;
     rastrel::ui::ViewMenu* view_ = nullptr;
