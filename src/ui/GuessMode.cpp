@@ -99,6 +99,8 @@ GuessMode::GuessMode(StepThrough& stepping, CanvasView& view, QMenu& drawMenu)
     text_->setAccessibleName("Guess");
     column->addWidget(text_);
     stepping.Panel()->AddRow(row);
+    if (QWidget* last = stepping.Panel()->findChild<QWidget*>("cmdLastStep"))
+        QWidget::setTabOrder(last, button_);
 
     connect(action_, &QAction::toggled, this, &GuessMode::SetOn);
     connect(button_, &QPushButton::toggled, action_, &QAction::setChecked);

@@ -87,7 +87,7 @@ frmDraw::frmDraw(rastrel::DrawingParams& params, std::unique_ptr<rastrel::ui::In
 
     BuildControls();
     BuildMenus();
-    NameControls();
+    MakeAccessible();
 
     // The designed client size, as a starting point until the window is maximised.
     const double dpiX = logicalDpiX();
@@ -170,7 +170,6 @@ void frmDraw::BuildControls() {
     picArea_->setObjectName("picArea");
     picArea_->setGeometry(twips(225, 225, 6000, 4500));
     picArea_->SetPictureSize(picArea_->size() * picArea_->devicePixelRatioF());
-    new rastrel::ui::FocusRing(picArea_);
 
     cmdRefresh_ = button("cmdRefresh", "&Refresh", twips(960, 960, 1095, 375));
     cmdDrawCircle_ = button("cmdDrawCircle", "Draw &Circle", twips(960, 480, 1095, 375));
@@ -288,7 +287,12 @@ void frmDraw::BuildMenus() {
     // to the other at each Alt+D, so both stay reachable from the keyboard.
 }
 
-void frmDraw::NameControls() {
+void frmDraw::MakeAccessible() {
+    // The controls whose own look shows the focus faintly or not at all get a ring.
+    for (QWidget* w : {static_cast<QWidget*>(picArea_), static_cast<QWidget*>(picBG_),
+                       static_cast<QWidget*>(picFG_), findChild<QWidget*>("lblStepText"),
+                       findChild<QWidget*>("tblSteps")})
+        if (w) new rastrel::ui::FocusRing(w);
     picArea_->setAccessibleName("Canvas");
     lblCircleAlgo_->setAccessibleName("Circle algorithm");
     lblLineAlgo_->setAccessibleName("Line algorithm");

@@ -96,8 +96,9 @@ protected:
     // screen's available area changes.
     void FollowScreen(QScreen* screen);
     void BuildMenus();
-    // Accessible names for the controls that have no caption of their own.
-    void NameControls();
+    // Accessible names for every control, and a focus ring for those whose
+    // look shows no focus of its own.
+    void MakeAccessible();
     // Places the controls for the client area as it is now.
     void LayOut();
     QSize NominalClientSize() const;
