@@ -160,6 +160,7 @@ bool GuessMode::Ask(std::size_t next) {
     if (c.kind == inspect::Candidates::Kind::None || c.candidates.size() < 2) return false;
     question_ = Question{next, std::move(c), std::nullopt};
     mark_.reset();
+    BringIntoSight(question_->candidates.candidates);
     ShowText();
     view_.setFocus(Qt::OtherFocusReason);  // the question is answered on the canvas
     view_.UpdatePicture();
@@ -167,6 +168,16 @@ bool GuessMode::Ask(std::size_t next) {
 }
 
 void GuessMode::Close() { question_.reset(); }
+
+void GuessMode::BringIntoSight(const std::vector<inspect::Px>& pixels) {
+    const ViewMapping m = view_.Mapping();
+    const QRect sight(QPoint(0, 0), view_.ViewSize());
+    QRect all;
+    for (const inspect::Px p : pixels) all |= m.BlockOf(m.CartesianToPixel(p.x, p.y));
+    if (sight.contains(all)) return;
+    const QPoint first = m.CartesianToPixel(pixels.front().x, pixels.front().y);
+    view_.CentreOn(QPointF(first) + QPointF(0.5, 0.5));
+}
 
 void GuessMode::Answer(inspect::Px guess) {
     if (!question_) return;

@@ -4,6 +4,7 @@
 #include <QRect>
 #include <cstddef>
 #include <optional>
+#include <vector>
 
 #include "inspect/Candidates.h"
 #include "ui/ViewMapping.h"
@@ -48,6 +49,8 @@ class GuessMode : public QObject {
     void SetOn(bool on);
     bool Ask(std::size_t next);
     void Close();
+    // Pans the view to the pixels when they are not all in sight.
+    void BringIntoSight(const std::vector<inspect::Px>& pixels);
     void Pick(bool upper);
     void ShowText();
     void Paint(QPainter& painter, const ViewMapping& m) const;

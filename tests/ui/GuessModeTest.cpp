@@ -228,6 +228,20 @@ TEST(GuessMode, StepsThatChooseNothingPlayAndTurningItOffGoOnWithoutAsking) {
     EXPECT_EQ(t.StepOf(), "step 0 of 13");
 }
 
+TEST(GuessMode, CandidatesOutOfSightAreBroughtIntoTheView) {
+    GuessWindow t(false, "", 0, 50);  // at 16 times the view shows y up to about 20
+    const QRect sight = t.view->viewport()->rect();
+    EXPECT_FALSE(sight.contains(t.Block(1, 50)));
+    t.Key(Qt::Key_Right);
+    EXPECT_TRUE(t.Said().startsWith("Which pixel does step 1 plot, (1, 50) or (1, 49)?"));
+    for (const QPoint p : {QPoint(1, 50), QPoint(1, 49)}) {
+        EXPECT_TRUE(sight.contains(QRect(t.Block(p.x(), p.y()), QSize(16, 16))));
+        EXPECT_GT(t.ColourIn(p, kTick), 10);
+    }
+    t.ClickPixel(1, 50);
+    EXPECT_EQ(t.Score(), "1 of 1 right");
+}
+
 TEST(GuessMode, TheDrawMenuHoldsItUnderItsOwnAccessKey) {
     TestWindow t;
     auto* draw = t.Find<QMenu>("mnuDraw");
