@@ -7,6 +7,7 @@
 #include <cmath>
 #include <vector>
 
+#include "ui/ColourVision.h"
 #include "ui/Magnification.h"
 
 namespace rastrel::ui {
@@ -39,9 +40,12 @@ bool ClipSegment(QPointF& a, QPointF& b, const QRectF& r) {
     return true;
 }
 
+// How far apart the colours look, for everyone: the least difference with
+// normal vision and with each common colour vision deficiency.
 double Distance(const QColor& a, Rgb b) {
-    const double dr = a.red() - b.r, dg = a.green() - b.g, db = a.blue() - b.b;
-    return std::sqrt(dr * dr + dg * dg + db * db);
+    return LeastDifference({static_cast<std::uint8_t>(a.red()), static_cast<std::uint8_t>(a.green()),
+                            static_cast<std::uint8_t>(a.blue())},
+                           b);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "ui/ColourSwatch.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
@@ -39,6 +40,17 @@ void ColourSwatch::mouseReleaseEvent(QMouseEvent* event) {
     const bool click = click_.Release(event, rect());
     QWidget::mouseReleaseEvent(event);
     if (click) emit clicked();
+}
+
+void ColourSwatch::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    if ((key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) &&
+        !event->isAutoRepeat() && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        event->accept();
+        emit clicked();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 }  // namespace rastrel::ui

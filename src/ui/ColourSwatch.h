@@ -8,8 +8,8 @@
 namespace rastrel::ui {
 
 // A colour swatch (picBG, picFG): a flat box filled with one colour, with a
-// Click event. It takes the keyboard focus in its turn but does nothing with
-// keys.
+// Click event. It takes the keyboard focus in its turn, and Space, Enter or
+// Return on it click it.
 class ColourSwatch : public QWidget {
     Q_OBJECT
 public:
@@ -25,6 +25,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QColor colour_;

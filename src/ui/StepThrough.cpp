@@ -50,6 +50,7 @@ StepThrough::StepThrough(QMainWindow& window, DrawingParams& params, CanvasView&
     });
 
     connect(&view_, &CanvasView::pixelClicked, this, [this](QPoint pixel) {
+        if (player_ && takeClick && takeClick(pixel)) return;
         if (const std::optional<std::size_t> k = StepAtPixel(pixel)) GoTo(*k);
     });
     view_.installEventFilter(this);
@@ -74,11 +75,14 @@ void StepThrough::Start(inspect::Shape shape) {
     player_ = std::make_unique<inspect::StepPlayer>(*recording_, canvas);
     panel_->SetRecording(&*recording_);
     view_.SetOverlay([this](QPainter& painter, const ViewMapping& m, const QRect& exposed) {
-        if (player_) PaintStep(painter, m, exposed, *recording_, player_->Current());
+        if (!player_) return;
+        PaintStep(painter, m, exposed, *recording_, player_->Current());
+        if (paintOver) paintOver(painter, m, exposed);
     });
     viewMenu_.SetStepping(true);
     dock_->show();
     player_->First();
+    emit started();
     ShowCurrent();
     view_.setFocus(Qt::OtherFocusReason);
     if (recording_->failure && reportFailure)
@@ -93,11 +97,11 @@ void StepThrough::Leave() {
     player_.reset();
     view_.SetOverlay(nullptr);
     panel_->SetRecording(nullptr);
-    for (QWidget* w : std::initializer_list<QWidget*>{&view_})
-        w->setAccessibleDescription(QString());
+    view_.setAccessibleDescription(restingDescription ? restingDescription() : QString());
     recording_.reset();
     viewMenu_.SetStepping(false);
     view_.UpdatePicture();
+    emit left();
 }
 
 void StepThrough::GoTo(std::size_t k) {
@@ -107,7 +111,13 @@ void StepThrough::GoTo(std::size_t k) {
 }
 
 void StepThrough::Next() {
-    if (player_) GoTo(player_->Current() + 1);
+    if (!player_) return;
+    const std::size_t next = player_->Current() + 1;
+    if (next < player_->Count() && holdNext && holdNext(next)) {
+        Pause();
+        return;
+    }
+    GoTo(next);
 }
 
 void StepThrough::Previous() {
@@ -146,6 +156,7 @@ void StepThrough::ShowCurrent() {
     panel_->ShowStep(k, player_->Count(), text);
     view_.setAccessibleDescription(text);
     view_.UpdatePicture();
+    emit stepShown(k);
 }
 
 std::optional<std::size_t> StepThrough::StepAtPixel(QPoint pixel) const {

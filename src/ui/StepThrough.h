@@ -12,9 +12,11 @@
 #include "inspect/Recording.h"
 #include "inspect/StepPlayer.h"
 #include "model/DrawingParams.h"
+#include "ui/ViewMapping.h"
 
 class QDockWidget;
 class QMainWindow;
+class QPainter;
 
 namespace rastrel::ui {
 
@@ -39,6 +41,15 @@ class StepThrough : public QObject {
     std::function<void()> warnSlope;
     // Told once when the drawing failed: the shape ("line", "circle") and the reason.
     std::function<void(const QString& shape, const std::string& reason)> reportFailure;
+    // Asked before Next shows the step after the current one: true holds it
+    // back (and pauses play); whoever held it shows it later with GoTo.
+    std::function<bool(std::size_t next)> holdNext;
+    // Offered a click on a picture pixel before it selects a step: true when taken.
+    std::function<bool(QPoint pixel)> takeClick;
+    // Paints over what the step overlay shows, while stepping.
+    std::function<void(QPainter&, const ViewMapping&, const QRect& exposed)> paintOver;
+    // The canvas's accessible description outside the step mode.
+    std::function<QString()> restingDescription;
 
     // Records the drawing of the shape and shows step 0, paused, with the
     // canvas focused and the panel shown.
@@ -62,6 +73,11 @@ class StepThrough : public QObject {
 
     QDockWidget* Dock() const { return dock_; }
     StepsPanel* Panel() const { return panel_; }
+
+  signals:
+    void started();
+    void stepShown(std::size_t k);
+    void left();
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

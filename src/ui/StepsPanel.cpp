@@ -159,4 +159,9 @@ void StepsPanel::SetPlaying(bool playing) { play_->setText(playing ? "P&ause" : 
 
 int StepsPanel::Speed() const { return speed_->value(); }
 
+void StepsPanel::AddRow(QWidget* row) {
+    row->setParent(this);
+    static_cast<QVBoxLayout*>(layout())->insertWidget(1, row);
+}
+
 }  // namespace rastrel::ui

@@ -45,6 +45,8 @@ class StepsPanel : public QWidget {
     void ShowStep(std::size_t k, std::size_t count, const QString& text);
     void SetPlaying(bool playing);
     int Speed() const;  // steps a second, 1 to 60
+    // Puts a row of further controls below the step buttons.
+    void AddRow(QWidget* row);
     QSize sizeHint() const override;
 
   signals:

@@ -16,6 +16,8 @@
 
 #include "canvas/Plotting.h"
 #include "model/ComputationError.h"
+#include "inspect/DrawingSummary.h"
+#include "ui/AccessibleNames.h"
 #include "ui/CanvasView.h"
 #include "ui/ClickLabel.h"
 #include "ui/ColourSwatch.h"
@@ -23,6 +25,8 @@
 #include "ui/DrawingExtent.h"
 #include "ui/ExactShape.h"
 #include "ui/FailureText.h"
+#include "ui/FocusRing.h"
+#include "ui/GuessMode.h"
 #include "ui/LineDecoration.h"
 #include "ui/MainWindowLayout.h"
 #include "ui/MenuTable.h"
@@ -84,6 +88,7 @@ frmDraw::frmDraw(rastrel::DrawingParams& params, std::unique_ptr<rastrel::ui::In
 
     BuildControls();
     BuildMenus();
+    MakeAccessible();
 
     // The designed client size, as a starting point until the window is maximised.
     const double dpiX = logicalDpiX();
@@ -273,6 +278,8 @@ void frmDraw::BuildMenus() {
     stepping_->reportFailure = [this](const QString& shape, const std::string& reason) {
         ReportFailure(shape, reason);
     };
+    new rastrel::ui::GuessMode(*stepping_, *picArea_, *mnuDraw_);
+    stepping_->restingDescription = [this] { return lastDrawing_ ? lastDrawing_->description : QString(); };
     view_->pixelNote = [this](QPoint pixel) {
         const std::optional<std::size_t> k = stepping_->StepAtPixel(pixel);
         if (!k || !stepping_->Recorded()) return QString();
@@ -281,6 +288,24 @@ void frmDraw::BuildMenus() {
 
     // "&Data" and "&Draw" share the access key D: the menu bar moves from one
     // to the other at each Alt+D, so both stay reachable from the keyboard.
+}
+
+void frmDraw::MakeAccessible() {
+    // The controls whose own look shows the focus faintly or not at all get a ring.
+    for (QWidget* w : {static_cast<QWidget*>(picArea_), static_cast<QWidget*>(picBG_),
+                       static_cast<QWidget*>(picFG_), findChild<QWidget*>("lblStepText"),
+                       findChild<QWidget*>("tblSteps")})
+        if (w) new rastrel::ui::FocusRing(w);
+    picArea_->setAccessibleName("Canvas");
+    lblCircleAlgo_->setAccessibleName("Circle algorithm");
+    lblLineAlgo_->setAccessibleName("Line algorithm");
+    rastrel::ui::NameControls(this, {{"Label4", "picBG"},
+                                     {"Label5", "picFG"},
+                                     {"Label8", "lblWidth"},
+                                     {"Label12", "lblRadius"},
+                                     {"Label14", "lblCentre"},
+                                     {"Label6", "lblX0Y0"},
+                                     {"Label10", "lblX1Y1"}});
 }
 
 const rastrel::QImageSurface& frmDraw::Canvas() const { return picArea_->Surface(); }
@@ -469,12 +494,17 @@ void frmDraw::DrawCircle() {
 }
 
 void frmDraw::NoteDrawing(bool line) {
-    lastDrawing_ = LastDrawing{params_, line};
+    const QString description = QString::fromStdString(rastrel::inspect::DescribeDrawing(
+        line ? rastrel::inspect::Shape::Line : rastrel::inspect::Shape::Circle, params_,
+        picArea_->Surface().Width(), picArea_->Surface().Height()));
+    lastDrawing_ = LastDrawing{params_, line, description};
+    picArea_->setAccessibleDescription(description);
     picArea_->SetExactShape(line ? rastrel::ui::ExactSegmentOf(params_) : rastrel::ui::ExactCircleOf(params_));
 }
 
 void frmDraw::ForgetDrawing() {
     lastDrawing_.reset();
+    picArea_->setAccessibleDescription(QString());
     picArea_->SetExactShape(std::nullopt);
 }
 

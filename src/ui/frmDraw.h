@@ -102,6 +102,9 @@ protected:
     // screen's available area changes.
     void FollowScreen(QScreen* screen);
     void BuildMenus();
+    // Accessible names for every control, and a focus ring for those whose
+    // look shows no focus of its own.
+    void MakeAccessible();
     // Places the controls for the client area as it is now.
     void LayOut();
     QSize NominalClientSize() const;
@@ -130,6 +133,7 @@ protected:
     struct LastDrawing {
         rastrel::DrawingParams params;  // as they were when it started
         bool line = true;
+        QString description;  // what the canvas's accessible description says of it
     };
     std::optional<LastDrawing> lastDrawing_;
     rastrel::ui::ViewMenu* view_ = nullptr;

@@ -17,6 +17,7 @@
 
 #include "model/ComputationError.h"
 #include "model/VariantValue.h"
+#include "ui/AccessibleNames.h"
 #include "ui/Units.h"
 
 namespace {
@@ -142,6 +143,14 @@ frmInput::frmInput(rastrel::DrawingParams& params, QWidget* parent)
     setStyleSheet(QString::fromLatin1(kDialogStyle));
     Build();
     SetTabOrder();
+    rastrel::ui::NameControls(this, {{"Label1", "txtX0"},
+                                     {"Label3", "txtY0"},
+                                     {"Label2", "txtX1"},
+                                     {"Label4", "txtY1"},
+                                     {"lblX", "txtX"},
+                                     {"lblY", "txtY"},
+                                     {"lblRadius", "sliderRadius"},
+                                     {"Label5", "sliderWidth"}});
     Load();
 }
 

@@ -1,0 +1,104 @@
+#include "inspect/DrawingSummary.h"
+
+#include <cmath>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "canvas/Plotting.h"
+#include "canvas/RasterSurface.h"
+#include "model/ComputationError.h"
+#include "raster/CircleDraw.h"
+#include "raster/LineDraw.h"
+
+namespace rastrel::inspect {
+namespace {
+
+// Counts the different canvas pixels set, and whether any point fell off
+// the canvas. Not a grid, so every pixel comes through SetPixel.
+class CountingSurface final : public RasterSurface {
+  public:
+    CountingSurface(int width, int height)
+        : width_(width),
+          height_(height),
+          set_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height)) {}
+
+    int Width() const override { return width_; }
+    int Height() const override { return height_; }
+    void SetPixel(float x, float y, Rgb) override {
+        const double px = std::floor(x), py = std::floor(y);
+        if (!(px >= 0 && px < width_ && py >= 0 && py < height_)) {
+            offCanvas_ = true;
+            return;
+        }
+        const auto at = static_cast<std::size_t>(py) * static_cast<std::size_t>(width_) +
+                        static_cast<std::size_t>(px);
+        if (!set_[at]) ++count_;
+        set_[at] = 1;
+    }
+    void Line(float, float, float, float, Rgb) override {}
+    void Clear() override {}
+    void SetBackColour(Rgb) override {}
+    Rgb BackColour() const override { return {}; }
+    Rgb DrawColour() const override { return {}; }
+    void SetDrawColour(Rgb) override {}
+    void Resize(int, int) override {}
+
+    std::size_t Count() const { return count_; }
+    bool OffCanvas() const { return offCanvas_; }
+
+  private:
+    int width_, height_;
+    std::vector<std::uint8_t> set_;
+    std::size_t count_ = 0;
+    bool offCanvas_ = false;
+};
+
+std::string Point(const VariantValue& x, const VariantValue& y) {
+    std::string s = "(";
+    s += ToText(x);
+    s += ", ";
+    s += ToText(y);
+    return s += ')';
+}
+
+std::string What(Shape shape, const DrawingParams& p) {
+    std::string s;
+    if (shape == Shape::Circle) {
+        s = "circle, radius " + std::to_string(p.Radius) + " about " + Point(p.X0, p.Y0);
+    } else {
+        s = "line from " + Point(p.X0, p.Y0) + " to " + Point(p.X1, VariantValue::Int16(p.Y1)) +
+            ", " + p.LineAlgo;
+    }
+    if (p.Thickness > 1) s += ", " + p.PenPrimitive + " " + std::to_string(p.Thickness) + " wide";
+    return s;
+}
+
+}  // namespace
+
+std::string DescribeDrawing(Shape shape, const DrawingParams& params, int canvasWidth,
+                            int canvasHeight) {
+    DrawingParams copy = params;
+    CountingSurface counting(canvasWidth, canvasHeight);
+    const PlotTarget target{copy, counting};
+    std::optional<std::string> failure;
+    try {
+        if (shape == Shape::Line) {
+            LineDraw lines(target, [] {});
+            DrawLine(lines);
+        } else {
+            CircleDraw circles(target);
+            DrawCircle(circles);
+        }
+    } catch (const ComputationError& e) {
+        failure = e.what();
+    }
+    const std::size_t n = counting.Count();
+    std::string text =
+        What(shape, params) + ": " + std::to_string(n) + (n == 1 ? " pixel" : " pixels");
+    if (counting.OffCanvas()) text += ", part of it off the canvas";
+    if (failure) text += ", then it stopped: " + *failure;
+    return text;
+}
+
+}  // namespace rastrel::inspect
