@@ -1,7 +1,9 @@
 #include "ui/Interaction.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QColorDialog>
+#include <QFileDialog>
 #include <QIcon>
 #include <QMessageBox>
 #include <QPushButton>
@@ -50,6 +52,21 @@ std::optional<QColor> DialogInteraction::ChooseColour(QWidget* parent, const QCo
 
 void DialogInteraction::ShowFailure(QWidget* parent, const QString& message) {
     ShowBox(parent, "drawingFailure", QMessageBox::Warning, message);
+}
+
+std::optional<ChosenFile> DialogInteraction::ChooseFile(QWidget* parent, FileAction action, const QString& title,
+                                                        const QStringList& filters, const QString& suggested) {
+    QFileDialog dialog(parent, title);
+    dialog.setObjectName("cdFile");
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    const bool save = action == FileAction::Save;
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setNameFilters(filters);
+    dialog.selectFile(suggested);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return ChosenFile{dialog.selectedFiles().front(),
+                      static_cast<int>(std::max<qsizetype>(0, filters.indexOf(dialog.selectedNameFilter())))};
 }
 
 }  // namespace rastrel::ui

@@ -55,6 +55,14 @@ ViewMenu::ViewMenu(QMainWindow& window, CanvasView& view)
     position_->setFixedHeight(position_->sizeHint().height());
     position_->clear();
     bar->addWidget(position_, 1);
+    note_ = new QLabel(bar);
+    note_->setObjectName("lblNote");
+    note_->setTextFormat(Qt::PlainText);
+    note_->setWordWrap(true);
+    note_->setAccessibleName("Note");
+    // A long note wraps in the room the bar gives it, never widening the window.
+    note_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    bar->addWidget(note_, 3);
     bar->hide();
 
     view_.beforeZoom = [this](int factor) { ShowStatusBarFor(factor); };
@@ -85,9 +93,17 @@ void ViewMenu::SetStepping(bool on) {
     ShowStatusBarFor(view_.Factor());
 }
 
+void ViewMenu::ShowNote(const QString& note) {
+    note_->setText(note);
+    note_->setToolTip(note);
+    ShowStatusBarFor(view_.Factor());
+}
+
+QString ViewMenu::Note() const { return note_->text(); }
+
 void ViewMenu::ShowStatusBarFor(int factor) {
     QStatusBar* bar = window_.statusBar();
-    const bool show = factor > 1 || stepping_;
+    const bool show = factor > 1 || stepping_ || !note_->text().isEmpty();
     if (bar->isVisibleTo(&window_) == show) return;
     bar->setVisible(show);
     if (!show) position_->clear();

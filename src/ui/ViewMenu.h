@@ -39,6 +39,10 @@ class ViewMenu : public QObject {
     void FitDrawing();
     // Whether a drawing is being stepped through: the status bar shows then too.
     void SetStepping(bool on);
+    // A note on what the canvas shows (an example's), kept in the status bar,
+    // which shows while there is one; an empty text takes it away.
+    void ShowNote(const QString& note);
+    QString Note() const;
 
     QMenu* Menu() const { return menu_; }
     QAction* StepsAction() const { return steps_; }
@@ -52,6 +56,7 @@ class ViewMenu : public QObject {
     QMenu* menu_ = nullptr;
     QAction* steps_ = nullptr;
     QLabel* position_ = nullptr;
+    QLabel* note_ = nullptr;
     bool stepping_ = false;
 };
 

@@ -20,6 +20,8 @@
 #include "ui/ClickLabel.h"
 #include "ui/ColourSwatch.h"
 #include "ui/DrawingExtent.h"
+#include "ui/ExamplesMenu.h"
+#include "ui/FileCommands.h"
 #include "ui/ExactShape.h"
 #include "ui/FailureText.h"
 #include "ui/LineDecoration.h"
@@ -27,6 +29,7 @@
 #include "ui/MenuTable.h"
 #include "ui/ShownText.h"
 #include "ui/StepThrough.h"
+#include "ui/StepsPanel.h"
 #include "ui/Units.h"
 #include "ui/ViewMenu.h"
 #include "ui/frmInput.h"
@@ -242,6 +245,7 @@ void frmDraw::BuildMenus() {
     mnuFrame_->menuAction()->setObjectName("mnuFrame");
     mnuClear_ = mnuFrame_->addAction("&Clear", this, &frmDraw::ClearCanvas);
     mnuClear_->setObjectName("mnuClear");
+    files_ = new rastrel::ui::FileCommands(*this, *mnuFrame_, params_, *picArea_, *interaction_);
     mnuFrame_->addSeparator()->setObjectName("mnuBreak");
     mnuExit_ = mnuFrame_->addAction("E&xit", this, &QWidget::close);
     mnuExit_->setObjectName("mnuExit");
@@ -270,6 +274,10 @@ void frmDraw::BuildMenus() {
     stepping_->reportFailure = [this](const QString& shape, const std::string& reason) {
         ReportFailure(shape, reason);
     };
+    examples_ = new rastrel::ui::ExamplesMenu(*this, *mnuData_, *view_, *interaction_);
+    connect(stepping_->Panel(), &rastrel::ui::StepsPanel::exportClicked, this, [this] {
+        if (const rastrel::inspect::Recording* r = stepping_->Recorded()) files_->ExportSteps(*r);
+    });
     view_->pixelNote = [this](QPoint pixel) {
         const std::optional<std::size_t> k = stepping_->StepAtPixel(pixel);
         if (!k || !stepping_->Recorded()) return QString();
@@ -400,6 +408,7 @@ void frmDraw::ShowCircleValues() {
 
 void frmDraw::ModifyData() {
     stepping_->Leave();
+    view_->ShowNote({});
     {
         frmInput dialog(params_, this);
         dialog.exec();
@@ -476,6 +485,7 @@ std::optional<QRect> frmDraw::LastDrawingPixels() const {
 
 void frmDraw::ClearCanvas() {
     stepping_->Leave();
+    view_->ShowNote({});
     ForgetDrawing();
     picArea_->Surface().Clear();
     DrawAxes();

@@ -32,6 +32,8 @@ namespace rastrel::ui {
 class CanvasView;
 class ClickLabel;
 class ColourSwatch;
+class ExamplesMenu;
+class FileCommands;
 class LineDecoration;
 class StepThrough;
 class ViewMenu;
@@ -128,6 +130,8 @@ protected:
     std::optional<LastDrawing> lastDrawing_;
     rastrel::ui::ViewMenu* view_ = nullptr;
     rastrel::ui::StepThrough* stepping_ = nullptr;
+    rastrel::ui::FileCommands* files_ = nullptr;
+    rastrel::ui::ExamplesMenu* examples_ = nullptr;
     bool fitted_ = false;  // the size is fixed to the screen's available area
     QRect fittedTo_;       // that area
     QMetaObject::Connection screenWatch_;
