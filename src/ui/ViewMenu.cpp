@@ -9,6 +9,7 @@
 #include <QStatusBar>
 
 #include "ui/CanvasView.h"
+#include "ui/ElidedLabel.h"
 #include "ui/Magnification.h"
 #include "ui/MenuTable.h"
 
@@ -55,13 +56,10 @@ ViewMenu::ViewMenu(QMainWindow& window, CanvasView& view)
     position_->setFixedHeight(position_->sizeHint().height());
     position_->clear();
     bar->addWidget(position_, 1);
-    note_ = new QLabel(bar);
+    note_ = new ElidedLabel(bar);
     note_->setObjectName("lblNote");
-    note_->setTextFormat(Qt::PlainText);
-    note_->setWordWrap(true);
     note_->setAccessibleName("Note");
-    // A long note wraps in the room the bar gives it, never widening the window.
-    note_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    note_->setFixedHeight(position_->maximumHeight());
     bar->addWidget(note_, 3);
     bar->hide();
 
@@ -94,16 +92,16 @@ void ViewMenu::SetStepping(bool on) {
 }
 
 void ViewMenu::ShowNote(const QString& note) {
-    note_->setText(note);
-    note_->setToolTip(note);
+    note_->SetFullText(note);
+    note_->setAccessibleDescription(note);
     ShowStatusBarFor(view_.Factor());
 }
 
-QString ViewMenu::Note() const { return note_->text(); }
+QString ViewMenu::Note() const { return note_->FullText(); }
 
 void ViewMenu::ShowStatusBarFor(int factor) {
     QStatusBar* bar = window_.statusBar();
-    const bool show = factor > 1 || stepping_ || !note_->text().isEmpty();
+    const bool show = factor > 1 || stepping_ || !note_->FullText().isEmpty();
     if (bar->isVisibleTo(&window_) == show) return;
     bar->setVisible(show);
     if (!show) position_->clear();

@@ -15,6 +15,7 @@ class QMenu;
 namespace rastrel::ui {
 
 class CanvasView;
+class ElidedLabel;
 
 // The View menu and the status bar of the main window: zooming the canvas
 // (keeping the point at the view's centre, or fitting the last drawing), the
@@ -56,7 +57,7 @@ class ViewMenu : public QObject {
     QMenu* menu_ = nullptr;
     QAction* steps_ = nullptr;
     QLabel* position_ = nullptr;
-    QLabel* note_ = nullptr;
+    ElidedLabel* note_ = nullptr;
     bool stepping_ = false;
 };
 

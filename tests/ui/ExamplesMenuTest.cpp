@@ -10,6 +10,8 @@
 #include "frmDrawTestSupport.h"
 #include "scenario/Examples.h"
 #include "ui/CanvasView.h"
+#include "ui/ElidedLabel.h"
+#include "ui/ShownText.h"
 #include "ui/ExamplesMenu.h"
 #include "ui/ViewMenu.h"
 
@@ -120,13 +122,20 @@ TEST(ExamplesMenu, AnExampleSetsTheTypedTextsAndDrawsWhatItsScenarioGives) {
         EXPECT_EQ(t.Picture(), by.Picture());
 
         // The note shows in the status bar until the canvas is cleared.
-        auto* note = t.Find<QLabel>("lblNote");
+        auto* note = t.Find<ElidedLabel>("lblNote");
         ASSERT_NE(note, nullptr);
-        EXPECT_EQ(note->text(), example.note);
+        EXPECT_EQ(note->FullText(), example.note);
+        EXPECT_EQ(note->toolTip(), PlainToolTip(example.note));
         EXPECT_TRUE(note->isVisible());
         EXPECT_TRUE(t.window->statusBar()->isVisible());
+        // What the label shows is the note, cut with an ellipsis where it is too long.
+        const QString shown = note->text();
+        EXPECT_TRUE(shown == example.note || (shown.endsWith(QChar(0x2026)) &&
+                                              example.note.startsWith(shown.chopped(1))))
+            << shown.toStdString();
+        EXPECT_LE(t.window->statusBar()->height(), 40);
         t.Trigger("mnuClear");
-        EXPECT_TRUE(note->text().isEmpty());
+        EXPECT_TRUE(note->FullText().isEmpty());
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include <QClipboard>
 #include <QDir>
+#include <QFileDialog>
 #include <QFile>
 #include <QLabel>
 #include <QPainter>
@@ -15,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <csignal>
+#include <cstdlib>
 #include <map>
 #include <sstream>
 #include <sys/resource.h>
@@ -247,6 +249,7 @@ TEST(FileCommands, TheSvgHasOneSquarePerPlottedPixelInSightAtItsPlace) {
     ASSERT_TRUE(w.fake->failures.empty()) << w.fake->failures.front().toStdString();
     const QByteArray svg = folder.Contents("slide.svg");
     ASSERT_FALSE(svg.isEmpty());
+    if (const char* dir = std::getenv("RASTREL_GRAB_DIR")) QFile::copy(folder.Path("slide.svg"), QString(dir) + "/slide.svg");
 
     // The pixels whose squares are in sight, worked out from the scroll bars.
     const QPoint scroll(w.view->horizontalScrollBar()->value(), w.view->verticalScrollBar()->value());
@@ -357,6 +360,29 @@ TEST(FileCommands, ASaveThatFailsSaysSoNamingTheFileAndKeepsTheOldFile) {
     EXPECT_TRUE(w.fake->failures[0].contains("kept.png: cannot be written: ")) << w.fake->failures[0].toStdString();
     EXPECT_EQ(folder.Contents("kept.png"), old);
     EXPECT_EQ(QDir(folder.dir.path()).entryList(QDir::Files), (QStringList{"kept.png", "plain"}));
+}
+
+TEST(FileCommands, TheRealFileDialogOffersThePictureKindsAndACancelChangesNothing) {
+    TestWindow t(true);
+    ASSERT_TRUE(t.exposed);
+    QStringList filters;
+    bool saving = false;
+    ModalCloser closer([&](QWidget* modal) {
+        if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+            filters = dialog->nameFilters();
+            saving = dialog->acceptMode() == QFileDialog::AcceptSave;
+        }
+        modal->close();
+    });
+    const QImage before = t.Picture();
+    t.Trigger("mnuSavePicture");
+    EXPECT_EQ(closer.seen, std::vector<QString>{"cdFile"});
+    EXPECT_TRUE(saving);
+    ASSERT_EQ(filters.size(), 3);
+    EXPECT_TRUE(filters[0].endsWith("(*.png)"));
+    EXPECT_TRUE(filters[1].endsWith("(*.png)"));
+    EXPECT_TRUE(filters[2].endsWith("(*.svg)"));
+    EXPECT_EQ(t.Picture(), before);
 }
 
 TEST(FileCommands, TheFrameMenuHasTheNewItemsWithUniqueAccessKeys) {
