@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QTimer>
 
+#include "ui/ShownText.h"
 #include "ui/ViewMenu.h"
 #include "ui/frmDraw.h"
 
@@ -50,7 +51,7 @@ void ExamplesMenu::AddItems() {
         }
         QAction* item = group->addAction(Literal(e.name));
         item->setObjectName("mnuExample");
-        item->setToolTip(e.note);
+        item->setToolTip(PlainToolTip(e.note));
         item->setStatusTip(e.note);
         connect(item, &QAction::triggered, this, [this, i] { Take(examples_[i]); });
     }

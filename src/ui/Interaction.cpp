@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QIcon>
 #include <QMessageBox>
 #include <QPushButton>
@@ -63,7 +64,10 @@ std::optional<ChosenFile> DialogInteraction::ChooseFile(QWidget* parent, FileAct
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setNameFilters(filters);
-    dialog.selectFile(suggested);
+    if (QFileInfo(suggested).isDir())
+        dialog.setDirectory(suggested);
+    else
+        dialog.selectFile(suggested);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return ChosenFile{dialog.selectedFiles().front(),
                       static_cast<int>(std::max<qsizetype>(0, filters.indexOf(dialog.selectedNameFilter())))};

@@ -34,7 +34,8 @@ public:
     // Tells the user that a drawing stopped, and why.
     virtual void ShowFailure(QWidget* parent, const QString& message) = 0;
     // The file dialog, titled `title`, offering `filters` (name filters such
-    // as "Scenarios (*.rastrel.json)") and opened on `suggested`: the file
+    // as "Scenarios (*.rastrel.json)") and opened on `suggested` (a file to
+    // propose, or a folder to open in): the file
     // chosen, or nothing when the user cancelled. Saving asks before it
     // replaces a file; opening takes only a file that exists.
     virtual std::optional<ChosenFile> ChooseFile(QWidget* parent, FileAction action, const QString& title,

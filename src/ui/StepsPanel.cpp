@@ -125,6 +125,7 @@ StepsPanel::StepsPanel(QWidget* parent) : QWidget(parent) {
     column->addWidget(table_, 1);
     export_ = new QPushButton("&Export Steps...", this);
     export_->setObjectName("cmdExportSteps");
+    export_->setAccessibleName("Export the step table as CSV");
     export_->setAutoDefault(false);
     export_->setEnabled(false);
     connect(export_, &QPushButton::clicked, this, &StepsPanel::exportClicked);

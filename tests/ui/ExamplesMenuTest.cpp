@@ -45,7 +45,7 @@ TEST(ExamplesMenu, ListsTheGalleryByGroupWithEachNoteAsTooltipAndStatusTip) {
     std::vector<std::pair<QString, QString>> items, wantItems;  // {name, note}
     for (const scenario::Example& e : gallery) {
         if (wantGroups.empty() || wantGroups.back() != e.group) wantGroups.push_back(e.group);
-        wantItems.emplace_back(e.name, e.note);
+        wantItems.emplace_back(e.name, PlainToolTip(e.note));
     }
     for (QAction* g : examples->actions()) {
         ASSERT_NE(g->menu(), nullptr) << g->text().toStdString();
@@ -53,7 +53,7 @@ TEST(ExamplesMenu, ListsTheGalleryByGroupWithEachNoteAsTooltipAndStatusTip) {
         EXPECT_TRUE(g->menu()->toolTipsVisible());
         for (QAction* a : g->menu()->actions()) {
             items.emplace_back(a->text(), a->toolTip());
-            EXPECT_EQ(a->statusTip(), a->toolTip());
+            EXPECT_EQ(PlainToolTip(a->statusTip()), a->toolTip());
         }
     }
     EXPECT_EQ(groups, wantGroups);
