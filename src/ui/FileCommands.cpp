@@ -19,6 +19,21 @@
 
 namespace rastrel::ui {
 
+namespace {
+
+// A picture file's name for its kind: the kind's suffix added to a name
+// without one, and put in place of the other picture suffix (the proposed
+// "picture.png" saved as SVG becomes "picture.svg").
+QString PictureName(const QString& path, const QString& suffix) {
+    const QFileInfo file(path);
+    const QString now = file.suffix().toLower();
+    if ((now == "png" || now == "svg") && "." + now != suffix)
+        return path.left(path.size() - now.size()) + suffix.mid(1);
+    return WithSuffix(path, suffix);
+}
+
+}  // namespace
+
 FileCommands::FileCommands(frmDraw& window, QMenu& menu, DrawingParams& params, CanvasView& view,
                      Interaction& interaction)
     : QObject(&window),
@@ -90,7 +105,7 @@ void FileCommands::SavePicture() {
         Choose(FileAction::Save, "Save Picture", PictureFilters(), "picture.png");
     if (!chosen) return;
     const auto kind = static_cast<PictureKind>(std::clamp(chosen->filter, 0, 2));
-    SavePictureAs(kind, WithSuffix(chosen->path, kind == PictureKind::ViewSvg ? ".svg" : ".png"));
+    SavePictureAs(kind, PictureName(chosen->path, kind == PictureKind::ViewSvg ? ".svg" : ".png"));
 }
 
 bool FileCommands::SavePictureAs(PictureKind kind, const QString& path) {

@@ -244,11 +244,12 @@ TEST(FileCommands, TheSvgHasOneSquarePerPlottedPixelInSightAtItsPlace) {
     const int f = 8;
     w.ZoomTo(f);
     w.view->CentreOn(QPointF(w.AxesCross() + QPoint(10, -5)));
-    w.Answer(folder.Path("slide"), 2);
+    w.Answer(folder.Path("slide.png"), 2);  // the proposed name's suffix follows the type
     w.Trigger("mnuSavePicture");
     ASSERT_TRUE(w.fake->failures.empty()) << w.fake->failures.front().toStdString();
     const QByteArray svg = folder.Contents("slide.svg");
     ASSERT_FALSE(svg.isEmpty());
+    EXPECT_FALSE(QFile::exists(folder.Path("slide.png")));
     if (const char* dir = std::getenv("RASTREL_GRAB_DIR")) QFile::copy(folder.Path("slide.svg"), QString(dir) + "/slide.svg");
 
     // The pixels whose squares are in sight, worked out from the scroll bars.
