@@ -220,8 +220,7 @@ void CanvasView::PaintOver(QPainter& painter, const ViewMapping& m, const QRect&
         PaintExactShape(painter, m, exposed, *exact_,
                         ContrastingColour(surface_.BackColour(), surface_.DrawColour()));
     if (overlay_) overlay_(painter, m, exposed);
-    if (m.factor > 1)
-        PaintAxisTicks(painter, m, view, QSize(surface_.Width(), surface_.Height()));
+    if (m.factor > 1) PaintAxisTicks(painter, m, view, QSize(surface_.Width(), surface_.Height()));
 }
 
 void CanvasView::resizeEvent(QResizeEvent* event) {

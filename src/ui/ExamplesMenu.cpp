@@ -34,7 +34,8 @@ ExamplesMenu::ExamplesMenu(frmDraw& window, QMenu& data, ViewMenu& view, Interac
         const QString message =
             "The examples cannot be read.\n" + QString::fromStdString(ShownMessage(e));
         // Told once, when the window has come up.
-        QTimer::singleShot(0, this, [this, message] { interaction_.ShowFailure(&window_, message); });
+        QTimer::singleShot(0, this,
+                           [this, message] { interaction_.ShowFailure(&window_, message); });
         return;
     }
     AddItems();

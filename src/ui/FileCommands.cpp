@@ -35,7 +35,7 @@ QString PictureName(const QString& path, const QString& suffix) {
 }  // namespace
 
 FileCommands::FileCommands(frmDraw& window, QMenu& menu, DrawingParams& params, CanvasView& view,
-                     Interaction& interaction)
+                           Interaction& interaction)
     : QObject(&window),
       window_(window),
       params_(params),
@@ -44,19 +44,29 @@ FileCommands::FileCommands(frmDraw& window, QMenu& menu, DrawingParams& params, 
       folder_(QDir::currentPath()) {
     menu.addSeparator();
     AddMenuItems(&menu, {
-                            {"mnuOpenScenario", "&Open Scenario...", {QKeySequence::Open}, [this] { OpenScenario(); }},
-                            {"mnuSaveScenario", "Save Scenario &As...", {QKeySequence("Ctrl+Shift+S")},
+                            {"mnuOpenScenario",
+                             "&Open Scenario...",
+                             {QKeySequence::Open},
+                             [this] { OpenScenario(); }},
+                            {"mnuSaveScenario",
+                             "Save Scenario &As...",
+                             {QKeySequence("Ctrl+Shift+S")},
                              [this] { SaveScenarioAs(); }},
                         });
     menu.addSeparator();
-    AddMenuItems(&menu, {
-                            {"mnuSavePicture", "&Save Picture...", {QKeySequence("Ctrl+S")}, [this] { SavePicture(); }},
-                            {"mnuCopyView", "Cop&y View", {QKeySequence("Ctrl+C")}, [this] { CopyView(); }},
-                        });
+    AddMenuItems(
+        &menu, {
+                   {"mnuSavePicture",
+                    "&Save Picture...",
+                    {QKeySequence("Ctrl+S")},
+                    [this] { SavePicture(); }},
+                   {"mnuCopyView", "Cop&y View", {QKeySequence("Ctrl+C")}, [this] { CopyView(); }},
+               });
 }
 
 QStringList FileCommands::PictureFilters() {
-    return {"PNG, the canvas picture at one pixel per pixel (*.png)", "PNG, the view as shown (*.png)",
+    return {"PNG, the canvas picture at one pixel per pixel (*.png)",
+            "PNG, the view as shown (*.png)",
             "SVG, the magnified view, one square per pixel (*.svg)"};
 }
 
@@ -64,8 +74,8 @@ QStringList FileCommands::ScenarioFilters() {
     return {QStringLiteral("Scenarios (*%1)").arg(scenario::kScenarioSuffix), "All files (*)"};
 }
 
-std::optional<ChosenFile> FileCommands::Choose(FileAction action, const QString& title, const QStringList& filters,
-                                            const QString& name) {
+std::optional<ChosenFile> FileCommands::Choose(FileAction action, const QString& title,
+                                               const QStringList& filters, const QString& name) {
     std::optional<ChosenFile> chosen =
         interaction_.ChooseFile(&window_, action, title, filters, QDir(folder_).filePath(name));
     if (chosen) folder_ = QFileInfo(chosen->path).absolutePath();
@@ -80,8 +90,8 @@ void FileCommands::OpenScenario() {
 
 void FileCommands::SaveScenarioAs() {
     const QString suffix = scenario::kScenarioSuffix;
-    if (const std::optional<ChosenFile> chosen =
-            Choose(FileAction::Save, "Save Scenario As", ScenarioFilters().mid(0, 1), "scenario" + suffix))
+    if (const std::optional<ChosenFile> chosen = Choose(
+            FileAction::Save, "Save Scenario As", ScenarioFilters().mid(0, 1), "scenario" + suffix))
         SaveScenarioTo(WithSuffix(chosen->path, suffix));
 }
 
@@ -90,11 +100,11 @@ bool FileCommands::SaveScenarioTo(const QString& path) {
     const scenario::Shape shape =
         params_.ShapeMode == choice::kLine ? scenario::Shape::Line : scenario::Shape::Circle;
     try {
-        scenario::WriteScenario(scenario::ScenarioOf(params_, shape, canvas.BackColour(), canvas.DrawColour()),
-                                path);
+        scenario::WriteScenario(
+            scenario::ScenarioOf(params_, shape, canvas.BackColour(), canvas.DrawColour()), path);
     } catch (const scenario::ScenarioError& e) {
-        interaction_.ShowFailure(&window_, "The scenario cannot be saved.\n" +
-                                               QString::fromStdString(ShownMessage(e)));
+        interaction_.ShowFailure(
+            &window_, "The scenario cannot be saved.\n" + QString::fromStdString(ShownMessage(e)));
         return false;
     }
     return true;
@@ -111,9 +121,15 @@ void FileCommands::SavePicture() {
 bool FileCommands::SavePictureAs(PictureKind kind, const QString& path) {
     QByteArray bytes;
     switch (kind) {
-    case PictureKind::CanvasPng: bytes = PngBytes(view_.Surface().Image()); break;
-    case PictureKind::ViewPng: bytes = PngBytes(ViewImage(view_)); break;
-    case PictureKind::ViewSvg: bytes = ViewSvg(view_); break;
+        case PictureKind::CanvasPng:
+            bytes = PngBytes(view_.Surface().Image());
+            break;
+        case PictureKind::ViewPng:
+            bytes = PngBytes(ViewImage(view_));
+            break;
+        case PictureKind::ViewSvg:
+            bytes = ViewSvg(view_);
+            break;
     }
     return SaveChosen("The picture", path, bytes);
 }
@@ -122,7 +138,8 @@ bool FileCommands::SaveChosen(const QString& what, const QString& path, const QB
     try {
         SaveFile(path, bytes);
     } catch (const scenario::ScenarioError& e) {
-        interaction_.ShowFailure(&window_, what + " cannot be saved.\n" + QString::fromStdString(ShownMessage(e)));
+        interaction_.ShowFailure(
+            &window_, what + " cannot be saved.\n" + QString::fromStdString(ShownMessage(e)));
         return false;
     }
     return true;
@@ -134,7 +151,8 @@ void FileCommands::ExportSteps(const inspect::Recording& recording) {
     if (!chosen) return;
     std::ostringstream csv;
     inspect::WriteStepsCsv(csv, recording);
-    SaveChosen("The step table", WithSuffix(chosen->path, ".csv"), QByteArray::fromStdString(csv.str()));
+    SaveChosen("The step table", WithSuffix(chosen->path, ".csv"),
+               QByteArray::fromStdString(csv.str()));
 }
 
 void FileCommands::CopyView() { QGuiApplication::clipboard()->setImage(ViewImage(view_)); }

@@ -27,7 +27,7 @@ class FileCommands : public QObject {
   public:
     // Adds the items to `menu`, at its end.
     FileCommands(frmDraw& window, QMenu& menu, DrawingParams& params, CanvasView& view,
-              Interaction& interaction);
+                 Interaction& interaction);
 
     // What the picture is saved as; the index of its name filter in the dialog.
     enum class PictureKind { CanvasPng, ViewPng, ViewSvg };
@@ -51,8 +51,8 @@ class FileCommands : public QObject {
     QString Folder() const { return folder_; }
 
   private:
-    std::optional<ChosenFile> Choose(FileAction action, const QString& title, const QStringList& filters,
-                                     const QString& name);
+    std::optional<ChosenFile> Choose(FileAction action, const QString& title,
+                                     const QStringList& filters, const QString& name);
 
     frmDraw& window_;
     DrawingParams& params_;

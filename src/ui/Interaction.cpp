@@ -1,13 +1,13 @@
 #include "ui/Interaction.h"
 
 #include <QApplication>
-#include <algorithm>
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QIcon>
 #include <QMessageBox>
 #include <QPushButton>
+#include <algorithm>
 
 #include "raster/LineDraw.h"
 
@@ -55,8 +55,10 @@ void DialogInteraction::ShowFailure(QWidget* parent, const QString& message) {
     ShowBox(parent, "drawingFailure", QMessageBox::Warning, message);
 }
 
-std::optional<ChosenFile> DialogInteraction::ChooseFile(QWidget* parent, FileAction action, const QString& title,
-                                                        const QStringList& filters, const QString& suggested) {
+std::optional<ChosenFile> DialogInteraction::ChooseFile(QWidget* parent, FileAction action,
+                                                        const QString& title,
+                                                        const QStringList& filters,
+                                                        const QString& suggested) {
     QFileDialog dialog(parent, title);
     dialog.setObjectName("cdFile");
     dialog.setOption(QFileDialog::DontUseNativeDialog);
@@ -69,8 +71,9 @@ std::optional<ChosenFile> DialogInteraction::ChooseFile(QWidget* parent, FileAct
     else
         dialog.selectFile(suggested);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-    return ChosenFile{dialog.selectedFiles().front(),
-                      static_cast<int>(std::max<qsizetype>(0, filters.indexOf(dialog.selectedNameFilter())))};
+    return ChosenFile{
+        dialog.selectedFiles().front(),
+        static_cast<int>(std::max<qsizetype>(0, filters.indexOf(dialog.selectedNameFilter())))};
 }
 
 }  // namespace rastrel::ui

@@ -38,8 +38,9 @@ public:
     // propose, or a folder to open in): the file
     // chosen, or nothing when the user cancelled. Saving asks before it
     // replaces a file; opening takes only a file that exists.
-    virtual std::optional<ChosenFile> ChooseFile(QWidget* parent, FileAction action, const QString& title,
-                                                 const QStringList& filters, const QString& suggested) = 0;
+    virtual std::optional<ChosenFile> ChooseFile(QWidget* parent, FileAction action,
+                                                 const QString& title, const QStringList& filters,
+                                                 const QString& suggested) = 0;
 };
 
 // The real thing: QMessageBox, a QColorDialog and a QFileDialog, each modal, titled with the
@@ -50,7 +51,8 @@ public:
     std::optional<QColor> ChooseColour(QWidget* parent, const QColor& initial) override;
     void ShowFailure(QWidget* parent, const QString& message) override;
     std::optional<ChosenFile> ChooseFile(QWidget* parent, FileAction action, const QString& title,
-                                         const QStringList& filters, const QString& suggested) override;
+                                         const QStringList& filters,
+                                         const QString& suggested) override;
 };
 
 // The warning's text: its two lines, joined by a newline.

@@ -23,7 +23,8 @@ QByteArray PngBytes(const QImage& image) {
 
 QRect SvgPixels(const CanvasView& view) {
     const QImageSurface& s = view.Surface();
-    return PixelsIn(view.Mapping(), QRect(QPoint(0, 0), view.ViewSize()), QSize(s.Width(), s.Height()));
+    return PixelsIn(view.Mapping(), QRect(QPoint(0, 0), view.ViewSize()),
+                    QSize(s.Width(), s.Height()));
 }
 
 namespace {

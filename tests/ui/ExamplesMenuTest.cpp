@@ -11,8 +11,8 @@
 #include "scenario/Examples.h"
 #include "ui/CanvasView.h"
 #include "ui/ElidedLabel.h"
-#include "ui/ShownText.h"
 #include "ui/ExamplesMenu.h"
+#include "ui/ShownText.h"
 #include "ui/ViewMenu.h"
 
 namespace rastrel::ui::testing {
@@ -77,14 +77,40 @@ TEST(ExamplesMenu, AnExampleSetsTheTypedTextsAndDrawsWhatItsScenarioGives) {
     const Case cases[] = {
         // Pixels off the axes, which are drawn in the same black. Rows 0, 2, 2,
         // 4, 4 at the odd columns: each tie rounds to the even row.
-        {"Ties: Simple Algorithm", {"(0,0)", "(10,5)"}, 0, false,
-         {{1, 1, false}, {3, 2, true}, {3, 1, false}, {5, 2, true}, {5, 3, false},
-          {9, 4, true}, {9, 5, false}, {10, 5, true}}},
-        {"Half-way end points", {"(0.5,0)", "(10.5,4)"}, 0, false,
-         {{2, 1, true}, {1, 1, false}, {3, 1, false}, {3, 2, false}, {4, 1, true}, {4, 2, true},
-          {10, 4, true}, {11, 4, false}}},
-        {"Radius 2", {"(0,0)", "2"}, 0, false,
-         {{1, 2, true}, {2, 1, true}, {-1, -2, true}, {-2, -1, true}, {2, 2, false}, {1, 1, false}}},
+        {"Ties: Simple Algorithm",
+         {"(0,0)", "(10,5)"},
+         0,
+         false,
+         {{1, 1, false},
+          {3, 2, true},
+          {3, 1, false},
+          {5, 2, true},
+          {5, 3, false},
+          {9, 4, true},
+          {9, 5, false},
+          {10, 5, true}}},
+        {"Half-way end points",
+         {"(0.5,0)", "(10.5,4)"},
+         0,
+         false,
+         {{2, 1, true},
+          {1, 1, false},
+          {3, 1, false},
+          {3, 2, false},
+          {4, 1, true},
+          {4, 2, true},
+          {10, 4, true},
+          {11, 4, false}}},
+        {"Radius 2",
+         {"(0,0)", "2"},
+         0,
+         false,
+         {{1, 2, true},
+          {2, 1, true},
+          {-1, -2, true},
+          {-2, -1, true},
+          {2, 2, false},
+          {1, 1, false}}},
         {"Vertical line", {"(0,0)", "(0,80)"}, 1, false, {{1, 1, false}, {1, 80, false}}},
         {"Past the 16-bit limit", {"(0,0)", "(32768,0)"}, 0, true, {{1, 1, false}}},
     };
@@ -101,8 +127,10 @@ TEST(ExamplesMenu, AnExampleSetsTheTypedTextsAndDrawsWhatItsScenarioGives) {
         const bool line = example.scenario.shape == scenario::Shape::Line;
         EXPECT_EQ(t.params.ShapeMode, line ? choice::kLine : choice::kCircle);
         const std::vector<QString> labels =
-            line ? std::vector<QString>{t.Find<QLabel>("lblX0Y0")->text(), t.Find<QLabel>("lblX1Y1")->text()}
-                 : std::vector<QString>{t.Find<QLabel>("lblCentre")->text(), t.Find<QLabel>("lblRadius")->text()};
+            line ? std::vector<QString>{t.Find<QLabel>("lblX0Y0")->text(),
+                                        t.Find<QLabel>("lblX1Y1")->text()}
+                 : std::vector<QString>{t.Find<QLabel>("lblCentre")->text(),
+                                        t.Find<QLabel>("lblRadius")->text()};
         EXPECT_EQ(labels, c.labels);
         EXPECT_EQ(t.fake->warnings, c.warnings);
         EXPECT_EQ(t.fake->failures.size(), c.fails ? 1u : 0u);
@@ -130,8 +158,8 @@ TEST(ExamplesMenu, AnExampleSetsTheTypedTextsAndDrawsWhatItsScenarioGives) {
         EXPECT_TRUE(t.window->statusBar()->isVisible());
         // What the label shows is the note, cut with an ellipsis where it is too long.
         const QString shown = note->text();
-        EXPECT_TRUE(shown == example.note || (shown.endsWith(QChar(0x2026)) &&
-                                              example.note.startsWith(shown.chopped(1))))
+        EXPECT_TRUE(shown == example.note ||
+                    (shown.endsWith(QChar(0x2026)) && example.note.startsWith(shown.chopped(1))))
             << shown.toStdString();
         EXPECT_LE(t.window->statusBar()->height(), 40);
         t.Trigger("mnuClear");
@@ -158,14 +186,16 @@ TEST(ExamplesMenu, AGalleryThatCannotBeReadLeavesOneDisabledItemAndIsToldOnce) {
     QMenu data;
     auto* viewMenu = t.window->findChild<ViewMenu*>();
     ASSERT_NE(viewMenu, nullptr);
-    const ExamplesMenu broken(*t.window, data, *viewMenu, told, []() -> std::vector<scenario::Example> {
-        throw scenario::ScenarioError(scenario::ScenarioError::Kind::NotJson, ":/rastrel/examples.json",
-                                      "is not JSON");
-    });
+    const ExamplesMenu broken(
+        *t.window, data, *viewMenu, told, []() -> std::vector<scenario::Example> {
+            throw scenario::ScenarioError(scenario::ScenarioError::Kind::NotJson,
+                                          ":/rastrel/examples.json", "is not JSON");
+        });
     QTest::qWait(20);
     QApplication::processEvents();
-    EXPECT_EQ(told.failures,
-              std::vector<QString>{"The examples cannot be read.\n:/rastrel/examples.json: is not JSON"});
+    EXPECT_EQ(
+        told.failures,
+        std::vector<QString>{"The examples cannot be read.\n:/rastrel/examples.json: is not JSON"});
     ASSERT_EQ(broken.Menu()->actions().size(), 1);
     EXPECT_FALSE(broken.Menu()->actions()[0]->isEnabled());
     EXPECT_TRUE(broken.Examples().empty());

@@ -3,10 +3,12 @@
 // and as shown) and as SVG, the view on the clipboard, the step table as CSV,
 // and saves that fail.
 
+#include <sys/resource.h>
+
 #include <QClipboard>
 #include <QDir>
-#include <QFileDialog>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -19,7 +21,6 @@
 #include <cstdlib>
 #include <map>
 #include <sstream>
-#include <sys/resource.h>
 
 #include "frmDrawTestSupport.h"
 #include "inspect/StepTable.h"
@@ -67,15 +68,20 @@ struct FileWindow : TestWindow {
         window->ApplyScenario(s);
         window->DrawLine();
     }
-    void Answer(const QString& path, int filter = 0) { fake->files.push_back(ChosenFile{path, filter}); }
-    QImage ViewShot() const { return view->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+    void Answer(const QString& path, int filter = 0) {
+        fake->files.push_back(ChosenFile{path, filter});
+    }
+    QImage ViewShot() const {
+        return view->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    }
     void ZoomTo(int factor) {
         while (view->Factor() < factor) Trigger("mnuZoomIn");
         ASSERT_EQ(view->Factor(), factor);
     }
     std::vector<QString> Labels() const {
         std::vector<QString> texts;
-        for (const char* name : {"lblX0Y0", "lblX1Y1", "lblLineAlgo", "lblWidth", "lblCentre", "lblRadius"})
+        for (const char* name :
+             {"lblX0Y0", "lblX1Y1", "lblLineAlgo", "lblWidth", "lblCentre", "lblRadius"})
             texts.push_back(Find<QLabel>(name)->text());
         return texts;
     }
@@ -107,10 +113,12 @@ TEST(FileCommands, AScenarioSavedThenOpenedGivesTheSameTextsAndTheSamePicture) {
     EXPECT_EQ(ToText(b.params.X1), "25");
     EXPECT_TRUE(b.Find<QRadioButton>("optLine")->isChecked());
     std::vector<QString> labels;
-    for (const char* name : {"lblX0Y0", "lblX1Y1", "lblLineAlgo", "lblWidth", "lblCentre", "lblRadius"})
+    for (const char* name :
+         {"lblX0Y0", "lblX1Y1", "lblLineAlgo", "lblWidth", "lblCentre", "lblRadius"})
         labels.push_back(b.Find<QLabel>(name)->text());
     EXPECT_EQ(labels, a.Labels());
-    EXPECT_EQ(labels, (std::vector<QString>{"(-3.5, 2)", "(25,9)", "DDA Algorithm", "3", "(-3.5, 2)", "50"}));
+    EXPECT_EQ(labels, (std::vector<QString>{"(-3.5, 2)", "(25,9)", "DDA Algorithm", "3",
+                                            "(-3.5, 2)", "50"}));
     b.window->DrawLine();
     EXPECT_EQ(b.Picture(), a.Picture());
     EXPECT_EQ(b.At(-4, 2), kRed);  // '-3.5' rounds to -4; the pen's run covers y - 1 to y + 1
@@ -149,7 +157,8 @@ TEST(FileCommands, EveryBadScenarioFileIsNamedAndChangesNothing) {
     ASSERT_TRUE(w.exposed);
     const QImage before = w.Picture();
     const std::vector<QString> labels = w.Labels();
-    const scenario::Scenario set = scenario::ScenarioOf(w.params, scenario::Shape::Line, kNavy, kRed);
+    const scenario::Scenario set =
+        scenario::ScenarioOf(w.params, scenario::Shape::Line, kNavy, kRed);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         w.fake->failures.clear();
@@ -226,7 +235,7 @@ std::map<std::pair<int, int>, QString> Squares(const QByteArray& svg, int factor
                 if (box.size() == 4) *size = QSize(box[2].toInt(), box[3].toInt());
             }
             fills.push_back(a.hasAttribute("fill") ? a.value("fill").toString()
-                                                    : (fills.empty() ? QString() : fills.back()));
+                                                   : (fills.empty() ? QString() : fills.back()));
             if (xml.name() == u"rect" && a.value("width").toInt() == factor &&
                 a.value("height").toInt() == factor)
                 squares[{a.value("x").toInt(), a.value("y").toInt()}] = fills.back();
@@ -250,10 +259,12 @@ TEST(FileCommands, TheSvgHasOneSquarePerPlottedPixelInSightAtItsPlace) {
     const QByteArray svg = folder.Contents("slide.svg");
     ASSERT_FALSE(svg.isEmpty());
     EXPECT_FALSE(QFile::exists(folder.Path("slide.png")));
-    if (const char* dir = std::getenv("RASTREL_GRAB_DIR")) QFile::copy(folder.Path("slide.svg"), QString(dir) + "/slide.svg");
+    if (const char* dir = std::getenv("RASTREL_GRAB_DIR"))
+        QFile::copy(folder.Path("slide.svg"), QString(dir) + "/slide.svg");
 
     // The pixels whose squares are in sight, worked out from the scroll bars.
-    const QPoint scroll(w.view->horizontalScrollBar()->value(), w.view->verticalScrollBar()->value());
+    const QPoint scroll(w.view->horizontalScrollBar()->value(),
+                        w.view->verticalScrollBar()->value());
     const QSize v = w.view->ViewSize();
     const QPoint first(scroll.x() / f, scroll.y() / f);
     const QPoint last(std::min((scroll.x() + v.width() - 1) / f, w.Canvas().Width() - 1),
@@ -338,8 +349,10 @@ TEST(FileCommands, ASaveThatFailsSaysSoNamingTheFileAndKeepsTheOldFile) {
             w.Trigger(c.action);
         ASSERT_EQ(w.fake->failures.size(), 1u);
         const QString& shown = w.fake->failures[0];
-        EXPECT_TRUE(shown.startsWith(QString(c.what) + " cannot be saved.\n")) << shown.toStdString();
-        EXPECT_TRUE(shown.contains(QString(c.name) + ": cannot be written: ")) << shown.toStdString();
+        EXPECT_TRUE(shown.startsWith(QString(c.what) + " cannot be saved.\n"))
+            << shown.toStdString();
+        EXPECT_TRUE(shown.contains(QString(c.name) + ": cannot be written: "))
+            << shown.toStdString();
     }
     EXPECT_EQ(folder.Contents("plain"), "keep");
 
@@ -358,7 +371,8 @@ TEST(FileCommands, ASaveThatFailsSaysSoNamingTheFileAndKeepsTheOldFile) {
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, oldHandler);
     ASSERT_EQ(w.fake->failures.size(), 1u);
-    EXPECT_TRUE(w.fake->failures[0].contains("kept.png: cannot be written: ")) << w.fake->failures[0].toStdString();
+    EXPECT_TRUE(w.fake->failures[0].contains("kept.png: cannot be written: "))
+        << w.fake->failures[0].toStdString();
     EXPECT_EQ(folder.Contents("kept.png"), old);
     EXPECT_EQ(QDir(folder.dir.path()).entryList(QDir::Files), (QStringList{"kept.png", "plain"}));
 }
