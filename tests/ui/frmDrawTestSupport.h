@@ -54,8 +54,9 @@ public:
                                          const QStringList& filters, const QString& suggested) override {
         fileRequests.push_back({action, title, filters, suggested});
         if (files.empty()) return std::nullopt;  // the user cancels
-        std::optional<ChosenFile> answer = files.front();
+        const ChosenFile answer = files.front();
         files.pop_front();
+        if (answer.path.isEmpty()) return std::nullopt;
         return answer;
     }
 
@@ -67,7 +68,7 @@ public:
         QStringList filters;
         QString suggested;
     };
-    std::deque<std::optional<ChosenFile>> files;  // nullopt (or none left) is a cancel
+    std::deque<ChosenFile> files;  // an empty path (or none left) is a cancel
     std::vector<FileRequest> fileRequests;
     std::deque<std::optional<QColor>> answers;  // nullopt (or none left) is a cancel
     std::vector<QColor> initials;               // the colour each chooser opened with
