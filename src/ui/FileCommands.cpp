@@ -1,6 +1,5 @@
 #include "ui/FileCommands.h"
 
-#include <QAction>
 #include <QClipboard>
 #include <QDir>
 #include <QFileInfo>

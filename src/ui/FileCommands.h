@@ -43,16 +43,16 @@ class FileCommands : public QObject {
     bool SavePictureAs(PictureKind kind, const QString& path);
     // Writes the current set-up as a scenario file; false after telling the user why not.
     bool SaveScenarioTo(const QString& path);
-    // Saves bytes to a file chosen for them, telling the user when that fails;
-    // the folder chosen is offered next time.
-    bool SaveChosen(const QString& what, const QString& path, const QByteArray& bytes);
 
-    // The folder the next file dialog opens in.
+    // The folder the next file dialog opens in: the one last chosen in.
     QString Folder() const { return folder_; }
 
   private:
     std::optional<ChosenFile> Choose(FileAction action, const QString& title,
                                      const QStringList& filters, const QString& name);
+    // Saves the bytes of `what` ("The picture") to a file, telling the user
+    // when that fails.
+    bool SaveChosen(const QString& what, const QString& path, const QByteArray& bytes);
 
     frmDraw& window_;
     DrawingParams& params_;
