@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -126,11 +127,15 @@ TEST(FileCommands, AScenarioSavedThenOpenedGivesTheSameTextsAndTheSamePicture) {
     EXPECT_EQ(b.At(-4, 4), kNavy);
     EXPECT_EQ(b.At(-5, 2), kNavy);
 
-    // A cancelled dialog does nothing.
+    // A cancelled dialog does nothing; the next dialog opens in the folder last chosen in.
     b.Trigger("mnuOpenScenario");
     b.Trigger("mnuSaveScenario");
     EXPECT_TRUE(b.fake->failures.empty());
     EXPECT_EQ(b.Picture(), a.Picture());
+    ASSERT_EQ(b.fake->fileRequests.size(), 3u);
+    EXPECT_EQ(QFileInfo(b.fake->fileRequests[1].suggested).absoluteFilePath(),
+              QFileInfo(folder.dir.path()).absoluteFilePath());
+    EXPECT_EQ(b.fake->fileRequests[2].suggested, folder.Path("scenario.rastrel.json"));
 }
 
 TEST(FileCommands, EveryBadScenarioFileIsNamedAndChangesNothing) {
