@@ -4,7 +4,7 @@
 # To build and test.
 RASTREL_BUILD_PACKAGES=(
   g++ make cmake python3
-  qt6-base-dev libgl-dev
+  qt6-base-dev qt6-svg-dev libgl-dev  # Qt SVG writes the view as SVG
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
   locales  # the definitions the locale test builds a decimal-comma locale from

@@ -211,13 +211,16 @@ void CanvasView::paintEvent(QPaintEvent* event) {
     painter.setClipRect(exposed);
     const ViewMapping m = Mapping();
     PaintPicture(painter, m, exposed);
-    if (factor_ > 1 && showExact_ && exact_)
+    PaintOver(painter, m, exposed, QRect(QPoint(0, 0), ViewSize()));
+}
+
+void CanvasView::PaintOver(QPainter& painter, const ViewMapping& m, const QRect& exposed,
+                           const QRect& view) const {
+    if (m.factor > 1 && showExact_ && exact_)
         PaintExactShape(painter, m, exposed, *exact_,
                         ContrastingColour(surface_.BackColour(), surface_.DrawColour()));
     if (overlay_) overlay_(painter, m, exposed);
-    if (factor_ > 1)
-        PaintAxisTicks(painter, m, QRect(QPoint(0, 0), ViewSize()),
-                       QSize(surface_.Width(), surface_.Height()));
+    if (m.factor > 1) PaintAxisTicks(painter, m, view, QSize(surface_.Width(), surface_.Height()));
 }
 
 void CanvasView::resizeEvent(QResizeEvent* event) {

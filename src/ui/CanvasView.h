@@ -59,6 +59,11 @@ class CanvasView : public QAbstractScrollArea {
     void SetShowExactShape(bool on);
     void SetExactShape(std::optional<ExactShape> shape);
     void SetOverlay(Overlay overlay);
+    bool GridShown() const { return showGrid_; }
+    // Paints what the view draws over its pixels (the exact shape, the
+    // overlay and the axis ticks) for a mapping, onto any painter: `view` is
+    // the whole area the ticks keep to.
+    void PaintOver(QPainter& painter, const ViewMapping& m, const QRect& exposed, const QRect& view) const;
 
     // Shows the picture again after drawing: all of it, or only the view
     // area over a rectangle of picture pixels.

@@ -2,9 +2,12 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QIcon>
 #include <QMessageBox>
 #include <QPushButton>
+#include <algorithm>
 
 #include "raster/LineDraw.h"
 
@@ -50,6 +53,27 @@ std::optional<QColor> DialogInteraction::ChooseColour(QWidget* parent, const QCo
 
 void DialogInteraction::ShowFailure(QWidget* parent, const QString& message) {
     ShowBox(parent, "drawingFailure", QMessageBox::Warning, message);
+}
+
+std::optional<ChosenFile> DialogInteraction::ChooseFile(QWidget* parent, FileAction action,
+                                                        const QString& title,
+                                                        const QStringList& filters,
+                                                        const QString& suggested) {
+    QFileDialog dialog(parent, title);
+    dialog.setObjectName("cdFile");
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    const bool save = action == FileAction::Save;
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setNameFilters(filters);
+    if (QFileInfo(suggested).isDir())
+        dialog.setDirectory(suggested);
+    else
+        dialog.selectFile(suggested);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return ChosenFile{
+        dialog.selectedFiles().front(),
+        static_cast<int>(std::max<qsizetype>(0, filters.indexOf(dialog.selectedNameFilter())))};
 }
 
 }  // namespace rastrel::ui

@@ -123,6 +123,13 @@ StepsPanel::StepsPanel(QWidget* parent) : QWidget(parent) {
     table_->setTabKeyNavigation(false);  // Tab leaves the table; the arrow keys move in it
     table_->setTextElideMode(Qt::ElideRight);
     column->addWidget(table_, 1);
+    export_ = new QPushButton("&Export Steps...", this);
+    export_->setObjectName("cmdExportSteps");
+    export_->setAccessibleName("Export the step table as CSV");
+    export_->setAutoDefault(false);
+    export_->setEnabled(false);
+    connect(export_, &QPushButton::clicked, this, &StepsPanel::exportClicked);
+    column->addWidget(export_, 0, Qt::AlignRight);
     connect(table_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) {
                 if (!showing_ && current.isValid()) emit rowChosen(current.row());
@@ -133,6 +140,7 @@ QSize StepsPanel::sizeHint() const { return {460, 600}; }
 
 void StepsPanel::SetRecording(const inspect::Recording* recording) {
     model_.SetRecording(recording);
+    export_->setEnabled(recording != nullptr);
     // The columns fit their header and first rows; the pixels take the rest
     // (a long list shows whole in the cell's tooltip).
     for (int c = 0; c + 1 < model_.columnCount(); ++c) table_->resizeColumnToContents(c);

@@ -55,6 +55,8 @@ class StepsPanel : public QWidget {
     void playClicked();
     void nextClicked();
     void lastClicked();
+    // "Export Steps..." was clicked, to write the step table to a file.
+    void exportClicked();
     void speedChanged(int stepsPerSecond);
     // The user selected a row of the table.
     void rowChosen(int row);
@@ -66,6 +68,7 @@ class StepsPanel : public QWidget {
     QLabel* position_ = nullptr;
     QLabel* text_ = nullptr;
     QTableView* table_ = nullptr;
+    QPushButton* export_ = nullptr;
     StepTableModel model_;
     bool showing_ = false;  // a row selected from code, not by the user
 };

@@ -9,6 +9,7 @@
 #include <QStatusBar>
 
 #include "ui/CanvasView.h"
+#include "ui/ElidedLabel.h"
 #include "ui/Magnification.h"
 #include "ui/MenuTable.h"
 
@@ -55,6 +56,11 @@ ViewMenu::ViewMenu(QMainWindow& window, CanvasView& view)
     position_->setFixedHeight(position_->sizeHint().height());
     position_->clear();
     bar->addWidget(position_, 1);
+    note_ = new ElidedLabel(bar);
+    note_->setObjectName("lblNote");
+    note_->setAccessibleName("Note");
+    note_->setFixedHeight(position_->maximumHeight());
+    bar->addWidget(note_, 3);
     bar->hide();
 
     view_.beforeZoom = [this](int factor) { ShowStatusBarFor(factor); };
@@ -85,9 +91,17 @@ void ViewMenu::SetStepping(bool on) {
     ShowStatusBarFor(view_.Factor());
 }
 
+void ViewMenu::ShowNote(const QString& note) {
+    note_->SetFullText(note);
+    note_->setAccessibleDescription(note);
+    ShowStatusBarFor(view_.Factor());
+}
+
+QString ViewMenu::Note() const { return note_->FullText(); }
+
 void ViewMenu::ShowStatusBarFor(int factor) {
     QStatusBar* bar = window_.statusBar();
-    const bool show = factor > 1 || stepping_;
+    const bool show = factor > 1 || stepping_ || !note_->FullText().isEmpty();
     if (bar->isVisibleTo(&window_) == show) return;
     bar->setVisible(show);
     if (!show) position_->clear();

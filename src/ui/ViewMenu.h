@@ -15,6 +15,7 @@ class QMenu;
 namespace rastrel::ui {
 
 class CanvasView;
+class ElidedLabel;
 
 // The View menu and the status bar of the main window: zooming the canvas
 // (keeping the point at the view's centre, or fitting the last drawing), the
@@ -39,6 +40,10 @@ class ViewMenu : public QObject {
     void FitDrawing();
     // Whether a drawing is being stepped through: the status bar shows then too.
     void SetStepping(bool on);
+    // A note on what the canvas shows (an example's), kept in the status bar,
+    // which shows while there is one; an empty text takes it away.
+    void ShowNote(const QString& note);
+    QString Note() const;
 
     QMenu* Menu() const { return menu_; }
     QAction* StepsAction() const { return steps_; }
@@ -52,6 +57,7 @@ class ViewMenu : public QObject {
     QMenu* menu_ = nullptr;
     QAction* steps_ = nullptr;
     QLabel* position_ = nullptr;
+    ElidedLabel* note_ = nullptr;
     bool stepping_ = false;
 };
 

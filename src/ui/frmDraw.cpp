@@ -23,6 +23,8 @@
 #include "ui/ColourSwatch.h"
 #include "ui/CompareWindow.h"
 #include "ui/DrawingExtent.h"
+#include "ui/ExamplesMenu.h"
+#include "ui/FileCommands.h"
 #include "ui/ExactShape.h"
 #include "ui/FailureText.h"
 #include "ui/FocusRing.h"
@@ -32,6 +34,7 @@
 #include "ui/MenuTable.h"
 #include "ui/ShownText.h"
 #include "ui/StepThrough.h"
+#include "ui/StepsPanel.h"
 #include "ui/Units.h"
 #include "ui/ViewMenu.h"
 #include "ui/frmInput.h"
@@ -248,6 +251,7 @@ void frmDraw::BuildMenus() {
     mnuFrame_->menuAction()->setObjectName("mnuFrame");
     mnuClear_ = mnuFrame_->addAction("&Clear", this, &frmDraw::ClearCanvas);
     mnuClear_->setObjectName("mnuClear");
+    files_ = new rastrel::ui::FileCommands(*this, *mnuFrame_, params_, *picArea_, *interaction_);
     mnuFrame_->addSeparator()->setObjectName("mnuBreak");
     mnuExit_ = mnuFrame_->addAction("E&xit", this, &QWidget::close);
     mnuExit_->setObjectName("mnuExit");
@@ -280,6 +284,10 @@ void frmDraw::BuildMenus() {
     };
     new rastrel::ui::GuessMode(*stepping_, *picArea_, *mnuDraw_);
     stepping_->restingDescription = [this] { return lastDrawing_ ? lastDrawing_->description : QString(); };
+    examples_ = new rastrel::ui::ExamplesMenu(*this, *mnuData_, *view_, *interaction_);
+    connect(stepping_->Panel(), &rastrel::ui::StepsPanel::exportClicked, this, [this] {
+        if (const rastrel::inspect::Recording* r = stepping_->Recorded()) files_->ExportSteps(*r);
+    });
     view_->pixelNote = [this](QPoint pixel) {
         const std::optional<std::size_t> k = stepping_->StepAtPixel(pixel);
         if (!k || !stepping_->Recorded()) return QString();
@@ -428,6 +436,7 @@ void frmDraw::ShowCircleValues() {
 
 void frmDraw::ModifyData() {
     stepping_->Leave();
+    view_->ShowNote({});
     {
         frmInput dialog(params_, this);
         dialog.exec();
@@ -522,6 +531,7 @@ std::optional<QRect> frmDraw::LastDrawingPixels() const {
 
 void frmDraw::ClearCanvas() {
     stepping_->Leave();
+    view_->ShowNote({});
     ForgetDrawing();
     picArea_->Surface().Clear();
     DrawAxes();

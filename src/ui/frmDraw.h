@@ -34,6 +34,8 @@ class CanvasView;
 class ClickLabel;
 class ColourSwatch;
 class CompareWindow;
+class ExamplesMenu;
+class FileCommands;
 class LineDecoration;
 class StepThrough;
 class ViewMenu;
@@ -139,6 +141,8 @@ protected:
     rastrel::ui::ViewMenu* view_ = nullptr;
     rastrel::ui::StepThrough* stepping_ = nullptr;
     QPointer<rastrel::ui::CompareWindow> compare_;
+    rastrel::ui::FileCommands* files_ = nullptr;
+    rastrel::ui::ExamplesMenu* examples_ = nullptr;
     bool fitted_ = false;  // the size is fixed to the screen's available area
     QRect fittedTo_;       // that area
     QMetaObject::Connection screenWatch_;

@@ -7,6 +7,7 @@
 #include "scenario/ScenarioFile.h"
 #include "ui/CanvasView.h"
 #include "ui/StepThrough.h"
+#include "ui/ViewMenu.h"
 #include "ui/ClickLabel.h"
 #include "ui/ColourSwatch.h"
 #include "ui/LineDecoration.h"
@@ -20,6 +21,7 @@ QColor ToQColor(rastrel::Rgb c) { return {c.r, c.g, c.b}; }
 
 void frmDraw::ApplyScenario(const rastrel::scenario::Scenario& scenario) {
     stepping_->Leave();
+    view_->ShowNote({});
     ForgetDrawing();  // the new background clears the canvas
     rastrel::scenario::ApplyTo(scenario, params_);
     // The colours as the swatches set them: a new background clears the canvas.

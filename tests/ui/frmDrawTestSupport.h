@@ -31,7 +31,7 @@ namespace rastrel::ui::testing {
 
 inline constexpr Rgb kGrey = kCanvasGrey;
 
-// Answers the three interactions from a script and records what was asked.
+// Answers the interactions from a script and records what was asked.
 class FakeInteraction : public Interaction {
 public:
     void WarnSlope(QWidget*) override {
@@ -50,8 +50,26 @@ public:
         if (onFailure) onFailure();
     }
 
+    std::optional<ChosenFile> ChooseFile(QWidget*, FileAction action, const QString& title,
+                                         const QStringList& filters, const QString& suggested) override {
+        fileRequests.push_back({action, title, filters, suggested});
+        if (files.empty()) return std::nullopt;  // the user cancels
+        const ChosenFile answer = files.front();
+        files.pop_front();
+        if (answer.path.isEmpty()) return std::nullopt;
+        return answer;
+    }
+
     int warnings = 0;
     std::function<void()> onWarn;
+    struct FileRequest {
+        FileAction action;
+        QString title;
+        QStringList filters;
+        QString suggested;
+    };
+    std::deque<ChosenFile> files;  // an empty path (or none left) is a cancel
+    std::vector<FileRequest> fileRequests;
     std::deque<std::optional<QColor>> answers;  // nullopt (or none left) is a cancel
     std::vector<QColor> initials;               // the colour each chooser opened with
     std::vector<QString> failures;
