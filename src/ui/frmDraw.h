@@ -33,6 +33,7 @@ class CanvasView;
 class ClickLabel;
 class ColourSwatch;
 class LineDecoration;
+class Presentation;
 class StepThrough;
 class ViewMenu;
 }  // namespace rastrel::ui
@@ -82,6 +83,9 @@ public:
     // nothing: the user is told which file and why, and false is returned.
     bool OpenScenarioFile(const QString& path);
 
+    // Presentation mode: full screen, the controls at twice their size.
+    bool Presenting() const;
+
     // The picture on the canvas.
     const rastrel::QImageSurface& Canvas() const;
 
@@ -99,6 +103,10 @@ protected:
     // Places the controls for the client area as it is now.
     void LayOut();
     QSize NominalClientSize() const;
+    // Presentation fills the screen, free of the fit to the available area,
+    // and gives the window back as it was.
+    void EnterFullScreen();
+    void LeaveFullScreen();
     void UpdateOptionTabStop();
     // The values of one shape's panel, from the parameters.
     void ShowLineValues();
@@ -128,6 +136,14 @@ protected:
     std::optional<LastDrawing> lastDrawing_;
     rastrel::ui::ViewMenu* view_ = nullptr;
     rastrel::ui::StepThrough* stepping_ = nullptr;
+    rastrel::ui::Presentation* presentation_ = nullptr;
+    struct BeforeFullScreen {
+        bool fitted = false;
+        QRect geometry;
+        QSize minimum, maximum;
+        Qt::WindowStates states;
+    };
+    BeforeFullScreen beforeFullScreen_;
     bool fitted_ = false;  // the size is fixed to the screen's available area
     QRect fittedTo_;       // that area
     QMetaObject::Connection screenWatch_;
