@@ -12,7 +12,9 @@ OverlayStyle& Current() {
     return style;
 }
 
-bool IsLight(const QColor& c) { return c.red() * 299 + c.green() * 587 + c.blue() * 114 >= 128'000; }
+bool IsLight(const QColor& c) {
+    return c.red() * 299 + c.green() * 587 + c.blue() * 114 >= 128'000;
+}
 
 }  // namespace
 
@@ -31,10 +33,10 @@ OverlayStyleSignals& OverlayStyleChanges() {
 
 OverlayColours CurrentOverlayColours() {
     if (Current().highContrast)
-        return {QColor(255, 255, 0), QColor(0, 70, 255), QColor(255, 255, 255), QColor(255, 255, 255),
-                QColor(0, 0, 0)};
-    return {QColor(255, 190, 0), QColor(230, 0, 200), QColor(0, 150, 60), QColor(255, 255, 255, 225),
-            QColor(0, 0, 0)};
+        return {QColor(255, 255, 0), QColor(0, 70, 255), QColor(255, 255, 255),
+                QColor(255, 255, 255), QColor(0, 0, 0)};
+    return {QColor(255, 190, 0), QColor(230, 0, 200), QColor(0, 150, 60),
+            QColor(255, 255, 255, 225), QColor(0, 0, 0)};
 }
 
 double OverlaySize(const QPainter& painter, double base) {
@@ -43,6 +45,8 @@ double OverlaySize(const QPainter& painter, double base) {
     return base * Current().scale * ratio;
 }
 
-QColor HaloColour(const QColor& colour) { return IsLight(colour) ? QColor(0, 0, 0) : QColor(255, 255, 255); }
+QColor HaloColour(const QColor& colour) {
+    return IsLight(colour) ? QColor(0, 0, 0) : QColor(255, 255, 255);
+}
 
 }  // namespace rastrel::ui

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDockWidget>
 #include <QEvent>
+#include <QLayout>
 #include <QMainWindow>
 #include <QMenu>
 #include <QScreen>
@@ -19,8 +20,8 @@
 
 namespace rastrel::ui {
 
-Presentation::Presentation(QMainWindow& window, CanvasView& view, ViewMenu& viewMenu, QWidget& panel,
-                           QWidget& stepsDock, Hooks hooks)
+Presentation::Presentation(QMainWindow& window, CanvasView& view, ViewMenu& viewMenu,
+                           QWidget& panel, QWidget& stepsDock, Hooks hooks)
     : QObject(&window),
       window_(window),
       view_(view),
@@ -30,11 +31,11 @@ Presentation::Presentation(QMainWindow& window, CanvasView& view, ViewMenu& view
       hooks_(std::move(hooks)) {
     QMenu* menu = viewMenu.Menu();
     menu->addSeparator();
-    const std::vector<QAction*> items =
-        AddMenuItems(menu, {
-                               {"mnuPresentation", "&Presentation", {QKeySequence(Qt::Key_F11)}, nullptr, true},
-                               {"mnuHighContrast", "High &Contrast", {}, nullptr, true},
-                           });
+    const std::vector<QAction*> items = AddMenuItems(
+        menu, {
+                  {"mnuPresentation", "&Presentation", {QKeySequence(Qt::Key_F11)}, nullptr, true},
+                  {"mnuHighContrast", "High &Contrast", {}, nullptr, true},
+              });
     presentation_ = items[0];
     highContrast_ = items[1];
     connect(presentation_, &QAction::toggled, this, [this](bool on) { on ? Enter() : Leave(); });
@@ -51,6 +52,7 @@ Presentation::Presentation(QMainWindow& window, CanvasView& view, ViewMenu& view
         Leave();
     });
     window.installEventFilter(this);
+    view.viewport()->installEventFilter(this);
 }
 
 void Presentation::SetHighContrast(bool on) {
@@ -64,6 +66,8 @@ void Presentation::Enter() {
     if (active_) return;
     factor_ = view_.Factor();
     windowSize_ = window_.size();
+    viewSize_ = view_.ViewSize();
+    restoring_ = false;
     centre_ = view_.ViewCentre();
     auto* dock = qobject_cast<QDockWidget*>(&stepsDock_);
     dockWidth_ = dock && dock->isVisible() ? dock->width() : 0;
@@ -97,11 +101,13 @@ void Presentation::Leave() {
     ApplyFonts();
     auto* dock = qobject_cast<QDockWidget*>(&stepsDock_);
     if (dock && dock->isVisible())
-        window_.resizeDocks({dock}, {dockWidth_ > 0 ? dockWidth_ : dock->widget()->sizeHint().width()},
+        window_.resizeDocks({dock},
+                            {dockWidth_ > 0 ? dockWidth_ : dock->widget()->sizeHint().width()},
                             Qt::Horizontal);
     hooks_.leaveFullScreen();
     hooks_.layOut();
-    settleTo_ = windowSize_;
+    settleTo_ = QSize();
+    restoring_ = true;
     SettleView();
 }
 
@@ -118,7 +124,8 @@ void Presentation::ScalePanel(double scale) {
         if (at == designed_.constEnd()) continue;
         const QRect d = *at;
         const auto s = [scale](int v) { return qRound(v * scale); };
-        w->setGeometry(QRect(QPoint(s(d.left()), s(d.top())), QPoint(s(d.right() + 1) - 1, s(d.bottom() + 1) - 1)));
+        w->setGeometry(QRect(QPoint(s(d.left()), s(d.top())),
+                             QPoint(s(d.right() + 1) - 1, s(d.bottom() + 1) - 1)));
     }
     if (scale == 1.0) designed_.clear();
 }
@@ -135,24 +142,31 @@ void Presentation::ApplyFonts() {
         window_.setFont(QFont());
     }
     for (ClickLabel* label : window_.findChildren<ClickLabel*>()) label->FitFont();
+    // The menu bar takes its new height now, before the window changes size,
+    // so that the client area is never measured with the old one.
+    if (QLayout* layout = window_.layout()) layout->activate();
 }
 
 void Presentation::SettleView() {
     if (active_)
         viewMenu_.FitDrawing();
-    else {
+    else if (restoring_) {
         view_.ZoomKeepingCentre(factor_);
         view_.CentreOn(centre_);
+        if (view_.ViewSize() == viewSize_) restoring_ = false;
     }
 }
 
 bool Presentation::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == &window_ && event->type() == QEvent::Resize && settleTo_.isValid()) {
+    if (event->type() != QEvent::Resize) return QObject::eventFilter(watched, event);
+    if (watched == &window_ && settleTo_.isValid()) {
         // Once the window manager has given the window its new size, and
         // the window has laid itself out for it.
         if (window_.size() == settleTo_) settleTo_ = QSize();
         QTimer::singleShot(0, this, [this] { SettleView(); });
     }
+    if (watched == view_.viewport() && restoring_)
+        QTimer::singleShot(0, this, [this] { SettleView(); });
     return QObject::eventFilter(watched, event);
 }
 

@@ -78,8 +78,10 @@ class Presentation : public QObject {
     QPointF centre_;
     int dockWidth_ = 0;
     QSize windowSize_;
-    // The window's size is settling after entering or leaving (the window
-    // system may take its time): the view is fitted, or given back, again.
+    QSize viewSize_;
+    bool restoring_ = false;  // until the view has its old size again
+    // The window's size is settling after entering (the window system may
+    // take its time): the view is fitted again at each new size.
     QSize settleTo_;
 };
 
