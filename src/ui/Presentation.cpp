@@ -51,6 +51,10 @@ Presentation::Presentation(QMainWindow& window, CanvasView& view, ViewMenu& view
         if (hooks_.escapeInner && hooks_.escapeInner()) return;
         Leave();
     });
+    if (auto* dock = qobject_cast<QDockWidget*>(&stepsDock))
+        connect(dock, &QDockWidget::visibilityChanged, this, [this](bool visible) {
+            if (active_ && visible) QTimer::singleShot(0, this, [this] { WidenDock(); });
+        });
     window.installEventFilter(this);
     view.viewport()->installEventFilter(this);
 }
@@ -80,9 +84,8 @@ void Presentation::Enter() {
     SetOverlayStyle(style);
     ScalePanel(kPresentationScale);
     ApplyFonts();
-    if (dockWidth_ > 0)
-        window_.resizeDocks({dock}, {qRound(dockWidth_ * kPresentationScale)}, Qt::Horizontal);
     hooks_.enterFullScreen();
+    WidenDock();
     hooks_.layOut();
     settleTo_ = window_.screen() ? window_.screen()->geometry().size() : QSize();
     SettleView();
@@ -109,6 +112,18 @@ void Presentation::Leave() {
     settleTo_ = QSize();
     restoring_ = true;
     SettleView();
+}
+
+void Presentation::WidenDock() {
+    auto* dock = qobject_cast<QDockWidget*>(&stepsDock_);
+    if (!active_ || !dock || !dock->isVisible()) return;
+    // The panel's own hint already follows the larger font.
+    const int usual = dockWidth_ > 0
+                          ? dockWidth_
+                          : qRound(dock->widget()->sizeHint().width() / kPresentationScale);
+    const int room = window_.screen() ? window_.screen()->geometry().width() * 2 / 5 : usual * 2;
+    window_.resizeDocks({dock}, {std::min(qRound(usual * kPresentationScale), room)},
+                        Qt::Horizontal);
 }
 
 void Presentation::ScalePanel(double scale) {

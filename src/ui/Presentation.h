@@ -61,6 +61,9 @@ class Presentation : public QObject {
     void ScalePanel(double scale);
     void ApplyFonts();
     void SettleView();
+    // The steps panel twice its usual width, within two fifths of the screen
+    // so that the canvas keeps the larger part.
+    void WidenDock();
 
     QMainWindow& window_;
     CanvasView& view_;

@@ -214,7 +214,8 @@ TEST(Presentation, EscapeFirstLeavesSteppingThenPresentation) {
     ASSERT_NE(stepping, nullptr);
     ASSERT_TRUE(stepping->Active());
     // The steps panel is twice its usual width.
-    QTRY_COMPARE(t.Find("dockSteps")->width() >= 2 * 460 - 20, true);
+    // The steps panel twice its usual 460 pixels, within two fifths of the screen.
+    QTRY_COMPARE(t.Find("dockSteps")->width(), 1920 * 2 / 5);
     SaveGrab(t.window->grab().toImage(), "stepping");
     t.Key(Qt::Key_Escape);
     EXPECT_FALSE(stepping->Active());
