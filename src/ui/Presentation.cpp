@@ -55,6 +55,9 @@ Presentation::Presentation(QMainWindow& window, CanvasView& view, ViewMenu& view
         connect(dock, &QDockWidget::visibilityChanged, this, [this](bool visible) {
             if (active_ && visible) QTimer::singleShot(0, this, [this] { WidenDock(); });
         });
+    connect(&view, &CanvasView::factorChanged, this, [this] {
+        if (!settlingNow_) restoring_ = false;  // the user zoomed
+    });
     window.installEventFilter(this);
     view.viewport()->installEventFilter(this);
 }
@@ -166,13 +169,21 @@ void Presentation::SettleView() {
     if (active_)
         viewMenu_.FitDrawing();
     else if (restoring_) {
+        settlingNow_ = true;
         view_.ZoomKeepingCentre(factor_);
         view_.CentreOn(centre_);
+        settlingNow_ = false;
+        // Done once the view has its old size (a steps panel opened
+        // meanwhile may keep it narrower: then at the user's first zoom or
+        // click on the canvas).
         if (view_.ViewSize() == viewSize_) restoring_ = false;
     }
 }
 
 bool Presentation::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == view_.viewport() &&
+        (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::Wheel))
+        restoring_ = false;  // the user takes over
     if (event->type() != QEvent::Resize) return QObject::eventFilter(watched, event);
     if (watched == &window_ && settleTo_.isValid()) {
         // Once the window manager has given the window its new size, and

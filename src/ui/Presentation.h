@@ -83,6 +83,7 @@ class Presentation : public QObject {
     QSize windowSize_;
     QSize viewSize_;
     bool restoring_ = false;  // until the view has its old size again
+    bool settlingNow_ = false;
     // The window's size is settling after entering (the window system may
     // take its time): the view is fitted again at each new size.
     QSize settleTo_;

@@ -230,6 +230,25 @@ TEST(Presentation, EscapeFirstLeavesSteppingThenPresentation) {
     EXPECT_FALSE(t.window->Presenting());
 }
 
+TEST(Presentation, AfterLeavingTheUsersZoomHoldsWhenTheViewChangesSize) {
+    TestWindow t;
+    ASSERT_TRUE(t.exposed);
+    t.window->DrawCircle();
+    t.Key(Qt::Key_F11);
+    QTRY_VERIFY(t.window->Presenting());
+    t.Key(Qt::Key_F9);  // the steps panel, still open after leaving: a narrower view
+    t.Key(Qt::Key_F11);
+    QTest::qWait(20);
+    auto* view = t.Find<CanvasView>("picArea");
+    EXPECT_EQ(view->Factor(), 1);
+    t.Trigger("mnuZoomIn");
+    const int chosen = view->Factor();
+    ASSERT_GT(chosen, 1);
+    t.Key(Qt::Key_F9);  // the panel closes: the view grows
+    QTest::qWait(20);
+    EXPECT_EQ(view->Factor(), chosen);
+}
+
 TEST(Presentation, MessagesTakeTheWindowsLargerFont) {
     TestWindow t(true);
     ASSERT_TRUE(t.exposed);
