@@ -59,7 +59,8 @@ Presentation::Presentation(QMainWindow& window, CanvasView& view, ViewMenu& view
         if (!settlingNow_) restoring_ = false;  // the user zoomed
     });
     window.installEventFilter(this);
-    view.viewport()->installEventFilter(this);
+    viewport_ = view.viewport();
+    viewport_->installEventFilter(this);
 }
 
 void Presentation::SetHighContrast(bool on) {
@@ -181,7 +182,7 @@ void Presentation::SettleView() {
 }
 
 bool Presentation::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == view_.viewport() &&
+    if (watched == viewport_ &&
         (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::Wheel))
         restoring_ = false;  // the user takes over
     if (event->type() != QEvent::Resize) return QObject::eventFilter(watched, event);
@@ -191,8 +192,7 @@ bool Presentation::eventFilter(QObject* watched, QEvent* event) {
         if (window_.size() == settleTo_) settleTo_ = QSize();
         QTimer::singleShot(0, this, [this] { SettleView(); });
     }
-    if (watched == view_.viewport() && restoring_)
-        QTimer::singleShot(0, this, [this] { SettleView(); });
+    if (watched == viewport_ && restoring_) QTimer::singleShot(0, this, [this] { SettleView(); });
     return QObject::eventFilter(watched, event);
 }
 

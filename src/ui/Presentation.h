@@ -74,6 +74,7 @@ class Presentation : public QObject {
     QAction* presentation_ = nullptr;
     QAction* highContrast_ = nullptr;
     QShortcut* escape_ = nullptr;
+    QWidget* viewport_ = nullptr;  // the view's, known by address while the window goes
     bool active_ = false;
     QHash<QWidget*, QRect> designed_;  // the panel's controls as placed before presenting
     // The view before presenting, given back on leaving.
