@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDockWidget>
 #include <QEvent>
+#include <QLabel>
 #include <QLayout>
 #include <QMainWindow>
 #include <QMenu>
@@ -161,6 +162,13 @@ void Presentation::ApplyFonts() {
         window_.setFont(QFont());
     }
     for (ClickLabel* label : window_.findChildren<ClickLabel*>()) label->FitFont();
+    // The status bar's position keeps one height whatever it shows, for the
+    // font it has.
+    if (auto* position = window_.findChild<QLabel*>("lblPosition")) {
+        if (positionHeight_ == 0) positionHeight_ = position->height();
+        position->setFixedHeight(active_ ? qRound(positionHeight_ * kPresentationScale)
+                                         : positionHeight_);
+    }
     // The menu bar takes its new height now, before the window changes size,
     // so that the client area is never measured with the old one.
     if (QLayout* layout = window_.layout()) layout->activate();

@@ -81,6 +81,7 @@ class Presentation : public QObject {
     int factor_ = 1;
     QPointF centre_;
     int dockWidth_ = 0;
+    int positionHeight_ = 0;  // the status bar's position label, as designed
     QSize windowSize_;
     QSize viewSize_;
     bool restoring_ = false;  // until the view has its old size again

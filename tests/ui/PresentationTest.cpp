@@ -3,6 +3,7 @@
 // leaving; the overlays' thickness and colours for the style in force.
 
 #include <QDockWidget>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -125,6 +126,9 @@ TEST(Presentation, FullScreenWithTheControlsTwiceTheirSizeAndTheDrawingFitted) {
     EXPECT_DOUBLE_EQ(t.Find("cmdDrawLine")->font().pointSizeF(), 14.0);
     EXPECT_DOUBLE_EQ(t.window->findChild<QMenu*>("mnuView")->font().pointSizeF(), 14.0);
     EXPECT_GE(t.window->menuBar()->height(), 2 * QMenuBar().sizeHint().height() - 4);
+    // The status bar's position has the room of its larger text.
+    auto* position = t.Find<QLabel>("lblPosition");
+    EXPECT_GE(position->height(), QFontMetrics(position->font()).height());
 
     // The canvas fits the line's 101 x 101 pixels: the next factor up would not.
     auto* view = t.Find<CanvasView>("picArea");
