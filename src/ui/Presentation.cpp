@@ -99,6 +99,7 @@ void Presentation::Enter() {
 void Presentation::Leave() {
     if (!active_) return;
     active_ = false;
+    restoring_ = true;  // from here on, whatever sizes the window passes through
     if (presentation_->isChecked()) presentation_->setChecked(false);
     escape_->setEnabled(false);
 
@@ -115,7 +116,6 @@ void Presentation::Leave() {
     hooks_.leaveFullScreen();
     hooks_.layOut();
     settleTo_ = QSize();
-    restoring_ = true;
     SettleView();
 }
 
@@ -182,10 +182,12 @@ void Presentation::SettleView() {
         view_.ZoomKeepingCentre(factor_);
         view_.CentreOn(centre_);
         settlingNow_ = false;
-        // Done once the view has its old size (a steps panel opened
+        // Done once the window and the view have their old sizes (a steps panel opened
         // meanwhile may keep it narrower: then at the user's first zoom or
         // click on the canvas).
-        if (view_.ViewSize() == viewSize_) restoring_ = false;
+        if (view_.ViewSize() == viewSize_ && window_.size() == windowSize_ &&
+            !window_.isFullScreen())
+            restoring_ = false;
     }
 }
 

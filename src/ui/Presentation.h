@@ -47,6 +47,10 @@ class Presentation : public QObject {
 
     bool Active() const { return active_; }
     double Scale() const { return active_ ? kPresentationScale : 1.0; }
+    // While presenting, and after it until the view is back as it was (or
+    // the user takes over), the picture keeps its size and every pixel
+    // whatever size the window passes through.
+    bool HoldsPicture() const { return active_ || restoring_; }
     void Enter();
     void Leave();
     void SetHighContrast(bool on);

@@ -310,7 +310,7 @@ bool frmDraw::eventFilter(QObject* watched, QEvent* event) {
         // When only the status bar or a dock took or gave back room, the
         // controls move but the picture stays as it is, as it does while
         // presenting and on the way back.
-        if (NominalClientSize() != activatedSize_ && !Presenting()) {
+        if (NominalClientSize() != activatedSize_ && !HoldsPicture()) {
             stepping_->Leave();  // the picture is about to move
             Activate();
         }
@@ -330,6 +330,8 @@ QSize frmDraw::NominalClientSize() const {
 
 bool frmDraw::Presenting() const { return presentation_ && presentation_->Active(); }
 
+bool frmDraw::HoldsPicture() const { return presentation_ && presentation_->HoldsPicture(); }
+
 void frmDraw::LayOut() {
     const double dpiX = client_->logicalDpiX();
     const double dpiY = client_->logicalDpiY();
@@ -348,7 +350,7 @@ void frmDraw::LayOut() {
 
 void frmDraw::Activate() {
     LayOut();
-    if (Presenting()) {
+    if (HoldsPicture()) {
         // The picture keeps its size and every pixel: the origin, the axes.
         rastrel::SetOrigin(params_, picArea_->Surface());
         DrawAxes();

@@ -85,6 +85,8 @@ public:
 
     // Presentation mode: full screen, the controls at twice their size.
     bool Presenting() const;
+    // Presenting or just back from it: the picture keeps its size.
+    bool HoldsPicture() const;
 
     // The picture on the canvas.
     const rastrel::QImageSurface& Canvas() const;
