@@ -1,5 +1,7 @@
 #include "ui/Appearance.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QFont>
 #include <QProxyStyle>
@@ -28,11 +30,13 @@ public:
             case PM_ExclusiveIndicatorHeight:
             case PM_IndicatorWidth:
             case PM_IndicatorHeight:
-                if (const double dpi = Dpi(widget); dpi > 0) return PointsToPixels(9.0, dpi);  // 12 px at 96 DPI
+                if (const double dpi = Dpi(widget); dpi > 0)
+                    return PointsToPixels(9.0 * FontScale(widget), dpi);  // 12 px at 96 DPI
                 break;
             case PM_RadioButtonLabelSpacing:
             case PM_CheckBoxLabelSpacing:
-                if (const double dpi = Dpi(widget); dpi > 0) return PointsToPixels(3.0, dpi);  // 4 px at 96 DPI
+                if (const double dpi = Dpi(widget); dpi > 0)
+                    return PointsToPixels(3.0 * FontScale(widget), dpi);  // 4 px at 96 DPI
                 break;
             default:
                 break;
@@ -48,6 +52,11 @@ public:
     }
 
 private:
+    // How much larger than the program's font the widget's font is: the
+    // indicator grows with the text it goes with (presenting).
+    static double FontScale(const QWidget* widget) {
+        return widget ? std::max(1.0, widget->font().pointSizeF() / kFontPointSize) : 1.0;
+    }
     // The logical DPI the metric is for; 0 when there is no screen to ask.
     static double Dpi(const QWidget* widget) {
         if (widget) return widget->logicalDpiX();

@@ -9,6 +9,7 @@
 
 #include "ui/ColourVision.h"
 #include "ui/Magnification.h"
+#include "ui/OverlayStyle.h"
 
 namespace rastrel::ui {
 
@@ -110,22 +111,22 @@ void PaintAxisTicks(QPainter& painter, const ViewMapping& m, const QRect& view, 
 void PaintExactShape(QPainter& painter, const ViewMapping& m, const QRect& exposed,
                      const ExactShape& shape, const QColor& colour) {
     painter.setRenderHint(QPainter::Antialiasing, true);
-    QPen pen(colour, 2.0);
+    QPen pen(colour, OverlaySize(painter, 2.0));
     pen.setCapStyle(Qt::RoundCap);
-    painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
-    const QRectF room = QRectF(exposed).adjusted(-4, -4, 4, 4);
+    const double reach = OverlaySize(painter, 4.0);
+    const QRectF room = QRectF(exposed).adjusted(-reach, -reach, reach, reach);
     if (shape.kind == ExactShape::Kind::Segment) {
         QPointF a = m.CartesianToView(shape.x0, shape.y0);
         QPointF b = m.CartesianToView(shape.x1, shape.y1);
-        if (ClipSegment(a, b, room)) painter.drawLine(QLineF(a, b));
+        if (ClipSegment(a, b, room)) DrawWithHalo(painter, pen, [&] { painter.drawLine(QLineF(a, b)); });
     } else {
         const QPointF c = m.CartesianToView(shape.x0, shape.y0);
         const double r = shape.radius * m.factor;
         const QRectF box(c.x() - r, c.y() - r, 2 * r, 2 * r);
         // A circle whose ring misses the exposed area entirely is left out.
         const bool inside = box.adjusted(r * 0.3, r * 0.3, -r * 0.3, -r * 0.3).contains(room);
-        if (box.intersects(room) && !inside) painter.drawEllipse(c, r, r);
+        if (box.intersects(room) && !inside) DrawWithHalo(painter, pen, [&] { painter.drawEllipse(c, r, r); });
     }
     painter.setRenderHint(QPainter::Antialiasing, false);
 }

@@ -26,7 +26,8 @@ QRect PixelsIn(const ViewMapping& m, const QRect& viewRect, QSize picture);
 // where an axis is out of sight its labels keep to the nearest edge of the
 // view.
 void PaintAxisTicks(QPainter& painter, const ViewMapping& m, const QRect& view, QSize picture);
-// The exact shape, anti-aliased, two device pixels wide.
+// The exact shape, anti-aliased, two device pixels wide at the usual overlay
+// style on a screen of ratio 1.
 void PaintExactShape(QPainter& painter, const ViewMapping& m, const QRect& exposed,
                      const ExactShape& shape, const QColor& colour);
 

@@ -13,6 +13,7 @@
 #include "ui/CanvasOverlay.h"
 #include "ui/Magnification.h"
 #include "ui/MagnifiedImage.h"
+#include "ui/OverlayStyle.h"
 
 namespace rastrel::ui {
 
@@ -27,6 +28,8 @@ CanvasView::CanvasView(QWidget* parent) : QAbstractScrollArea(parent) {
     QPalette p = viewport()->palette();
     p.setColor(QPalette::Window, QColor(160, 160, 160));
     viewport()->setPalette(p);
+    connect(&OverlayStyleChanges(), &OverlayStyleSignals::changed, viewport(),
+            qOverload<>(&QWidget::update));
 }
 
 qreal CanvasView::Ratio() const { return viewport()->devicePixelRatioF(); }
@@ -204,7 +207,13 @@ void CanvasView::PaintPicture(QPainter& painter, const ViewMapping& m, const QRe
 void CanvasView::paintEvent(QPaintEvent* event) {
     QPainter painter(viewport());
     const qreal r = Ratio();
-    if (r != 1.0) painter.scale(1 / r, 1 / r);
+    if (r != 1.0) {
+        // The painter works in device pixels; its texts keep their size in points.
+        painter.scale(1 / r, 1 / r);
+        QFont f = painter.font();
+        f.setPointSizeF(f.pointSizeF() * r);
+        painter.setFont(f);
+    }
     const QRect exposed = QRectF(event->rect().x() * r, event->rect().y() * r,
                                  event->rect().width() * r, event->rect().height() * r)
                               .toAlignedRect();

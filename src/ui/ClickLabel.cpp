@@ -18,11 +18,15 @@ void ClickLabel::SetValue(const QString& text, const QString& tooltip) {
     setTextFormat(Qt::PlainText);
     setText(text);
     setToolTip(PlainToolTip(tooltip));
+    FitFont();
+}
+
+void ClickLabel::FitFont() {
     QFont f = parentWidget() ? parentWidget()->font() : QApplication::font();
     const QRect room = contentsRect();
     const int flags = (wordWrap() ? Qt::TextWordWrap : Qt::TextSingleLine) | int(alignment());
     while (f.pointSizeF() - kPointSizeStep >= kSmallestPointSize) {
-        const QRect need = QFontMetrics(f).boundingRect(room, flags, text);
+        const QRect need = QFontMetrics(f).boundingRect(room, flags, text());
         if (need.width() <= room.width() && need.height() <= room.height()) break;
         f.setPointSizeF(f.pointSizeF() - kPointSizeStep);
     }

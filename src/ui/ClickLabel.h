@@ -19,6 +19,9 @@ public:
     // messages show values (shortened and escaped).
     void SetValue(const QString& text, const QString& tooltip);
     void SetValue(const QString& text);
+    // Chooses the font again for the text shown, after the label's size or
+    // its parent's font has changed.
+    void FitFont();
 
 signals:
     void clicked();

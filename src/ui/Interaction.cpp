@@ -25,6 +25,7 @@ namespace {
 void ShowBox(QWidget* parent, const char* name, QMessageBox::Icon icon, const QString& text) {
     QMessageBox box(parent);
     box.setObjectName(name);
+    box.setAttribute(Qt::WA_WindowPropagation);  // the font of the window it is for
     box.setWindowTitle(QApplication::applicationName());
     box.setIcon(icon);
     box.setTextFormat(Qt::PlainText);

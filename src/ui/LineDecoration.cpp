@@ -19,13 +19,21 @@ void LineDecoration::SetLineWidth(int pixels) {
     update();
 }
 
+void LineDecoration::SetScale(double scale) {
+    scale_ = scale;
+    Place();
+    update();
+}
+
 void LineDecoration::Place() {
-    const int thickness = std::max(lineWidth_, 1);
-    const int left = std::min(from_.x(), to_.x());
-    const int right = std::max(from_.x(), to_.x());
+    const auto scaled = [this](int v) { return qRound(v * scale_); };
+    const int thickness = scaled(std::max(lineWidth_, 1));
+    const int left = scaled(std::min(from_.x(), to_.x()));
+    const int right = scaled(std::max(from_.x(), to_.x()) + 1) - 1;
+    const int row = scaled(from_.y());
     // The stroke's middle row is the line's row; an even width gets the
     // extra row below it.
-    setGeometry(left, from_.y() - (thickness - 1) / 2, right - left + 1, thickness);
+    setGeometry(left, row - (thickness - 1) / 2, right - left + 1, thickness);
 }
 
 void LineDecoration::paintEvent(QPaintEvent*) {

@@ -17,6 +17,9 @@ public:
     int LineWidth() const { return lineWidth_; }
     // Anything below 1 draws one pixel, as the thinnest line there is.
     void SetLineWidth(int pixels);
+    // Draws the line `scale` times as long, as thick and as far from the
+    // parent's corner (presenting); 1 as designed.
+    void SetScale(double scale);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -26,6 +29,7 @@ private:
 
     QPoint from_, to_;
     int lineWidth_ = 1;
+    double scale_ = 1.0;
 };
 
 }  // namespace rastrel::ui

@@ -6,7 +6,20 @@
 
 namespace rastrel::ui {
 
-MainWindowLayout LayOutMainWindow(double width, double height) {
+namespace {
+
+PointRect Scaled(const PointRect& r, double scale) {
+    return {r.left * scale, r.top * scale, r.width * scale, r.height * scale};
+}
+
+}  // namespace
+
+MainWindowLayout LayOutMainWindow(double width, double height, double scale) {
+    if (scale != 1.0) {
+        const MainWindowLayout u = LayOutMainWindow(width / scale, height / scale);
+        return {Scaled(u.frameData, scale), Scaled(u.cmdDrawLine, scale), Scaled(u.cmdDrawCircle, scale),
+                Scaled(u.cmdRefresh, scale), Scaled(u.picArea, scale)};
+    }
     MainWindowLayout l;
     l.frameData.width = kFrameDataWidth;
     l.frameData.height = kFrameDataHeight;

@@ -38,7 +38,11 @@ inline constexpr double kCanvasTop = 225 / 20.0;         // 11.25
 // small for that (below 30 points high, or narrower than the panel plus 40)
 // gives a canvas of zero size in that direction; the other controls keep
 // their places by the same rules, partly off the window.
-MainWindowLayout LayOutMainWindow(double width, double height);
+//
+// At a `scale` other than 1 (presenting), the layout is that of a client
+// area `scale` times smaller, with every place and size then taken `scale`
+// times: the controls grow and keep their designed proportions and spacing.
+MainWindowLayout LayOutMainWindow(double width, double height, double scale = 1.0);
 
 // A rectangle in points as pixels at the given logical DPI (points * dpi / 72,
 // each edge rounded to the nearest pixel).

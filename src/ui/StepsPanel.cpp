@@ -1,5 +1,6 @@
 #include "ui/StepsPanel.h"
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -136,7 +137,11 @@ StepsPanel::StepsPanel(QWidget* parent) : QWidget(parent) {
             });
 }
 
-QSize StepsPanel::sizeHint() const { return {460, 600}; }
+QSize StepsPanel::sizeHint() const {
+    // Wider as the panel's font grows (presenting).
+    const double scale = std::max(1.0, font().pointSizeF() / QApplication::font().pointSizeF());
+    return {qRound(460 * scale), qRound(600 * scale)};
+}
 
 void StepsPanel::SetRecording(const inspect::Recording* recording) {
     model_.SetRecording(recording);

@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDockWidget>
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
@@ -32,6 +33,7 @@
 #include "ui/LineDecoration.h"
 #include "ui/MainWindowLayout.h"
 #include "ui/MenuTable.h"
+#include "ui/Presentation.h"
 #include "ui/ShownText.h"
 #include "ui/StepThrough.h"
 #include "ui/StepsPanel.h"
@@ -294,6 +296,15 @@ void frmDraw::BuildMenus() {
         return QStringLiteral("step %1 of %2").arg(*k).arg(stepping_->Recorded()->steps.size());
     };
 
+    presentation_ = new rastrel::ui::Presentation(
+        *this, *picArea_, *view_, *frameData_, *stepping_->Dock(),
+        {[this] { EnterFullScreen(); }, [this] { LeaveFullScreen(); }, [this] { LayOut(); },
+         [this] {
+             if (!stepping_->Active()) return false;
+             stepping_->Leave();
+             return true;
+         }});
+
     // "&Data" and "&Draw" share the access key D: the menu bar moves from one
     // to the other at each Alt+D, so both stay reachable from the keyboard.
 }
@@ -333,8 +344,9 @@ bool frmDraw::eventFilter(QObject* watched, QEvent* event) {
         // The window manager may size the window after it first showed (a
         // maximise that comes late) or the user may resize it: lay out again.
         // When only the status bar or a dock took or gave back room, the
-        // controls move but the picture stays as it is.
-        if (NominalClientSize() != activatedSize_) {
+        // controls move but the picture stays as it is, as it does while
+        // presenting and on the way back.
+        if (NominalClientSize() != activatedSize_ && !HoldsPicture()) {
             stepping_->Leave();  // the picture is about to move
             Activate();
         }
@@ -352,12 +364,17 @@ QSize frmDraw::NominalClientSize() const {
     return {width(), height() - menuHeight};
 }
 
+bool frmDraw::Presenting() const { return presentation_ && presentation_->Active(); }
+
+bool frmDraw::HoldsPicture() const { return presentation_ && presentation_->HoldsPicture(); }
+
 void frmDraw::LayOut() {
     const double dpiX = client_->logicalDpiX();
     const double dpiY = client_->logicalDpiY();
+    const double scale = presentation_ ? presentation_->Scale() : 1.0;
     const auto layOut = [&](QSize client) {
         return rastrel::ui::LayOutMainWindow(rastrel::ui::PixelsToPoints(client.width(), dpiX),
-                                             rastrel::ui::PixelsToPoints(client.height(), dpiY));
+                                             rastrel::ui::PixelsToPoints(client.height(), dpiY), scale);
     };
     const rastrel::ui::MainWindowLayout l = layOut(client_->size());
     frameData_->setGeometry(rastrel::ui::ToPixels(l.frameData, dpiX, dpiY));
@@ -369,6 +386,12 @@ void frmDraw::LayOut() {
 
 void frmDraw::Activate() {
     LayOut();
+    if (HoldsPicture()) {
+        // The picture keeps its size and every pixel: the origin, the axes.
+        rastrel::SetOrigin(params_, picArea_->Surface());
+        DrawAxes();
+        return;
+    }
     // The picture takes the canvas's size in device pixels as the client
     // area gives it without the status bar and the docks, which only narrow
     // the view.

@@ -37,6 +37,7 @@ class CompareWindow;
 class ExamplesMenu;
 class FileCommands;
 class LineDecoration;
+class Presentation;
 class StepThrough;
 class ViewMenu;
 }  // namespace rastrel::ui
@@ -90,6 +91,11 @@ public:
     // nothing: the user is told which file and why, and false is returned.
     bool OpenScenarioFile(const QString& path);
 
+    // Presentation mode: full screen, the controls at twice their size.
+    bool Presenting() const;
+    // Presenting or just back from it: the picture keeps its size.
+    bool HoldsPicture() const;
+
     // The picture on the canvas.
     const rastrel::QImageSurface& Canvas() const;
 
@@ -110,6 +116,10 @@ protected:
     // Places the controls for the client area as it is now.
     void LayOut();
     QSize NominalClientSize() const;
+    // Presentation fills the screen, free of the fit to the available area,
+    // and gives the window back as it was.
+    void EnterFullScreen();
+    void LeaveFullScreen();
     void UpdateOptionTabStop();
     // The values of one shape's panel, from the parameters.
     void ShowLineValues();
@@ -143,6 +153,14 @@ protected:
     QPointer<rastrel::ui::CompareWindow> compare_;
     rastrel::ui::FileCommands* files_ = nullptr;
     rastrel::ui::ExamplesMenu* examples_ = nullptr;
+    rastrel::ui::Presentation* presentation_ = nullptr;
+    struct BeforeFullScreen {
+        bool fitted = false;
+        QRect geometry;
+        QSize minimum, maximum;
+        Qt::WindowStates states;
+    };
+    BeforeFullScreen beforeFullScreen_;
     bool fitted_ = false;  // the size is fixed to the screen's available area
     QRect fittedTo_;       // that area
     QMetaObject::Connection screenWatch_;

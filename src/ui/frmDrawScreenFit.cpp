@@ -25,6 +25,7 @@ void frmDraw::FollowScreen(QScreen* s) {
 void frmDraw::FitToScreen(const QRect& available) {
     if (available.isEmpty()) return;  // a screen on its way out
     fittedTo_ = available;
+    if (Presenting()) return;  // full screen now; the fit comes back with the window
     // The frame the window manager puts around the window is known only once
     // it has done so; until then it counts as none.
     const QSize frame = frameGeometry().size() - geometry().size();
@@ -35,6 +36,30 @@ void frmDraw::FitToScreen(const QRect& available) {
         setFixedSize(client);
     }
     if (frameGeometry().topLeft() != available.topLeft()) move(available.topLeft());
+}
+
+void frmDraw::EnterFullScreen() {
+    beforeFullScreen_ = {fitted_, geometry(), minimumSize(), maximumSize(), windowState()};
+    fitted_ = false;
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    showFullScreen();
+}
+
+void frmDraw::LeaveFullScreen() {
+    const BeforeFullScreen& b = beforeFullScreen_;
+    if (b.states.testFlag(Qt::WindowMaximized))
+        showMaximized();
+    else
+        showNormal();
+    if (b.fitted) {
+        fitted_ = true;
+        FitToScreen(screen() ? screen()->availableGeometry() : fittedTo_);
+        return;
+    }
+    setMinimumSize(b.minimum);
+    setMaximumSize(b.maximum);
+    setGeometry(b.geometry);
 }
 
 bool frmDraw::event(QEvent* e) {

@@ -341,7 +341,8 @@ TEST(MagnifiedCanvas, TheViewMenuFollowsDrawWithItsItemsAndUniqueAccessKeys) {
         keys += key;
     }
     EXPECT_EQ(items, (std::vector<QString>{"Zoom &In", "Zoom &Out", "&Actual Size", "&Fit Drawing",
-                                           "Show &Grid", "Show &Exact Shape", "&Steps"}));
+                                           "Show &Grid", "Show &Exact Shape", "&Steps",
+                                           "&Presentation", "High &Contrast"}));
     EXPECT_TRUE(t.Action("mnuShowGrid")->isChecked());
     EXPECT_TRUE(t.Action("mnuShowExact")->isChecked());
     EXPECT_FALSE(t.Action("mnuSteps")->isChecked());
