@@ -8,6 +8,7 @@
 #include "canvas/Plotting.h"
 #include "canvas/RasterSurface.h"
 #include "model/ComputationError.h"
+#include "model/ShownText.h"
 #include "raster/CircleDraw.h"
 #include "raster/LineDraw.h"
 
@@ -56,9 +57,9 @@ class CountingSurface final : public RasterSurface {
 
 std::string Point(const VariantValue& x, const VariantValue& y) {
     std::string s = "(";
-    s += ToText(x);
+    s += ShortenForMessage(ToText(x));
     s += ", ";
-    s += ToText(y);
+    s += ShortenForMessage(ToText(y));
     return s += ')';
 }
 

@@ -97,7 +97,7 @@ void StepThrough::Leave() {
     player_.reset();
     view_.SetOverlay(nullptr);
     panel_->SetRecording(nullptr);
-    view_.setAccessibleDescription(restingDescription ? restingDescription() : QString());
+    view_.setAccessibleDescription(QString());  // the drawing's own description again
     recording_.reset();
     viewMenu_.SetStepping(false);
     view_.UpdatePicture();

@@ -48,8 +48,6 @@ class StepThrough : public QObject {
     std::function<bool(QPoint pixel)> takeClick;
     // Paints over what the step overlay shows, while stepping.
     std::function<void(QPainter&, const ViewMapping&, const QRect& exposed)> paintOver;
-    // The canvas's accessible description outside the step mode.
-    std::function<QString()> restingDescription;
 
     // Records the drawing of the shape and shows step 0, paused, with the
     // canvas focused and the panel shown.

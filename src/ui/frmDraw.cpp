@@ -19,6 +19,7 @@
 #include "model/ComputationError.h"
 #include "inspect/DrawingSummary.h"
 #include "ui/AccessibleNames.h"
+#include "ui/CanvasAccessible.h"
 #include "ui/CanvasView.h"
 #include "ui/ClickLabel.h"
 #include "ui/ColourSwatch.h"
@@ -85,6 +86,8 @@ frmDraw::frmDraw(rastrel::DrawingParams& params, std::unique_ptr<rastrel::ui::In
       lines_({params_, picArea_->Surface()}, [this] { interaction_->WarnSlope(this); }),
       circles_({params_, picArea_->Surface()}) {
     setObjectName("frmDraw");
+    // Before anything asks the canvas for its accessible interface.
+    rastrel::ui::DescribeCanvasOnDemand(picArea_, [this] { return DrawingDescription(); });
     setWindowTitle("Rastrel ");
     // A caption with a close box, no minimise and no maximise box.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -285,7 +288,6 @@ void frmDraw::BuildMenus() {
         ReportFailure(shape, reason);
     };
     new rastrel::ui::GuessMode(*stepping_, *picArea_, *mnuDraw_);
-    stepping_->restingDescription = [this] { return lastDrawing_ ? lastDrawing_->description : QString(); };
     examples_ = new rastrel::ui::ExamplesMenu(*this, *mnuData_, *view_, *interaction_);
     connect(stepping_->Panel(), &rastrel::ui::StepsPanel::exportClicked, this, [this] {
         if (const rastrel::inspect::Recording* r = stepping_->Recorded()) files_->ExportSteps(*r);
@@ -526,18 +528,25 @@ void frmDraw::DrawCircle() {
 }
 
 void frmDraw::NoteDrawing(bool line) {
-    const QString description = QString::fromStdString(rastrel::inspect::DescribeDrawing(
-        line ? rastrel::inspect::Shape::Line : rastrel::inspect::Shape::Circle, params_,
-        picArea_->Surface().Width(), picArea_->Surface().Height()));
-    lastDrawing_ = LastDrawing{params_, line, description};
-    picArea_->setAccessibleDescription(description);
+    lastDrawing_ = LastDrawing{params_, line, {picArea_->Surface().Width(), picArea_->Surface().Height()}, {}};
     picArea_->SetExactShape(line ? rastrel::ui::ExactSegmentOf(params_) : rastrel::ui::ExactCircleOf(params_));
+    rastrel::ui::TellDescriptionChanged(picArea_);
+}
+
+QString frmDraw::DrawingDescription() const {
+    if (!lastDrawing_) return QString();
+    const LastDrawing& d = *lastDrawing_;
+    if (!d.description)
+        d.description = QString::fromStdString(rastrel::inspect::DescribeDrawing(
+            d.line ? rastrel::inspect::Shape::Line : rastrel::inspect::Shape::Circle, d.params,
+            d.canvas.width(), d.canvas.height()));
+    return *d.description;
 }
 
 void frmDraw::ForgetDrawing() {
     lastDrawing_.reset();
-    picArea_->setAccessibleDescription(QString());
     picArea_->SetExactShape(std::nullopt);
+    rastrel::ui::TellDescriptionChanged(picArea_);
 }
 
 std::optional<QRect> frmDraw::LastDrawingPixels() const {

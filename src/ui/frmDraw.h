@@ -145,9 +145,13 @@ protected:
     struct LastDrawing {
         rastrel::DrawingParams params;  // as they were when it started
         bool line = true;
-        QString description;  // what the canvas's accessible description says of it
+        QSize canvas;                        // the canvas it was drawn on
+        mutable std::optional<QString> description;  // worked out when first asked for
     };
     std::optional<LastDrawing> lastDrawing_;
+    // What the canvas's accessible description says of the last drawing. It
+    // draws the shape once more, so it is worked out when first read.
+    QString DrawingDescription() const;
     rastrel::ui::ViewMenu* view_ = nullptr;
     rastrel::ui::StepThrough* stepping_ = nullptr;
     QPointer<rastrel::ui::CompareWindow> compare_;

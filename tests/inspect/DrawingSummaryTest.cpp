@@ -47,6 +47,11 @@ TEST(DrawingSummary, NamesTheShapeAndCountsTheDifferentPixelsItSets) {
         // Five columns of three, each the point and the two above it.
         {"replication 3", true, "0", "0", "4", 0, choice::kSimple, 3, choice::kPixelReplication,
          "line from (0, 0) to (4, 0), Simple Algorithm, Pixel Replication 3 wide: 15 pixels"},
+        // A long typed value is shortened as in every message.
+        {"long typed value", true, std::string(41, '0') + "1", "0", "4", 0, choice::kBresenham, 1,
+         choice::kRectangularPen,
+         "line from (" + std::string(32, '0') +
+             "... (42 characters), 0) to (4, 0), Bresenhams Algorithm: 4 pixels"},
         // The canvas is 160 x 120 about its centre: x from -80 to 79.
         {"half off", true, "70", "0", "89", 0, choice::kBresenham, 1, choice::kRectangularPen,
          "line from (70, 0) to (89, 0), Bresenhams Algorithm: 10 pixels, part of it off the "

@@ -112,9 +112,9 @@ TEST(Access, TheCanvasDescribesTheLastDrawingOrTheStepShown) {
     TestWindow t;
     QWidget* canvas = t.Find("picArea");
     const auto description = [&] { return Accessible(canvas, QAccessible::Description); };
+    const QString circle = "circle, radius 50 about (0, 0): 284 pixels";
     EXPECT_EQ(description(), "");
     t.Click("cmdDrawCircle");
-    const QString circle = "circle, radius 50 about (0, 0): 284 pixels";
     EXPECT_EQ(description(), circle);
 
     // Stepping: the step shown, as the panel says it; leaving: the drawing again.
