@@ -51,8 +51,8 @@ bool Octants(const Sink& sink, int cx, int cy, int x, int y) {
 
 // The whole walk from the first point; true when the circle is drawn.
 template <class Sink>
-bool CircleWalk(const Sink sink, const DrawingParams& params, CircleState& s, double& p,
-                WalkStep& pending) {
+[[gnu::noinline]] bool CircleWalk(const Sink sink, const DrawingParams& params, CircleState& s,
+                                  double& p, WalkStep& pending) {
     int cx = 0, cy = 0;
     if (!params.X0.IsNumber() || !params.Y0.IsNumber() || !Whole16(params.X0.ToNumber(), cx) ||
         !Whole16(params.Y0.ToNumber(), cy))

@@ -7,6 +7,7 @@
 #include "canvas/LoggingSurface.h"
 #include "canvas/PlotContext.h"
 #include "pens/PenStroke.h"
+#include "raster/NativeNumbers.h"
 #include "raster/WalkStep.h"
 
 namespace rastrel {
@@ -60,9 +61,10 @@ struct GridSink : Unobserved {
     // (OriginX + x, OriginY - y).
     void Point(int x, int y) const {
         const int cx = originX + x, cy = originY - y;
-        if (static_cast<unsigned>(cx) < static_cast<unsigned>(width) &&
-            static_cast<unsigned>(cy) < static_cast<unsigned>(height))
-            bits[cy * stride + cx] = pixel;
+        const std::ptrdiff_t at = cy * stride + cx;
+        if ((static_cast<unsigned>(cx) < static_cast<unsigned>(width)) &
+            (static_cast<unsigned>(cy) < static_cast<unsigned>(height)))
+            bits[at] = pixel;
     }
     void Stroke(int x, int y) const {
         pen.Apply(*params, bits, stride, width, height, originX + x, originY - y, pixel);
@@ -157,32 +159,6 @@ void Note(const Sink& sink, int x, int row, Fill fill) {
         s.py = static_cast<std::int16_t>(row);
         sink.Step(s);
     }
-}
-
-// ToInt16(RoundHalfEven(v)) where it succeeds; false for every value that
-// it does not round into the 16-bit range (NaN included), which the general
-// rounding then takes. Adding and taking away 1.5 * 2^52 leaves the nearest
-// whole number, a half going to the even one, in the processor's rounding
-// to nearest, which the program never changes; below 2^51 in size every
-// step is exact but that rounding. (No build of the program lets the
-// compiler reassociate floating-point sums.)
-inline bool InRange16(double v) { return v > -32768.5 && v < 32767.5; }
-inline int RoundNear(double v) {
-    constexpr double kShift = 6755399441055744.0;  // 1.5 * 2^52
-    return static_cast<int>((v + kShift) - kShift);
-}
-inline bool Round16(double v, int& out) {
-    if (!InRange16(v)) return false;
-    out = RoundNear(v);
-    return true;
-}
-
-// A number that is a whole number within the 16-bit range, as an int.
-inline bool Whole16(Number n, int& out) {
-    const double d = n.AsDouble();
-    if (!(d >= INT16_MIN && d <= INT16_MAX) || d != static_cast<int>(d)) return false;
-    out = static_cast<int>(d);
-    return true;
 }
 
 }  // namespace native
