@@ -34,7 +34,7 @@ namespace rastrel::native {
 // of half-side max(|x|, |y|) about the centre, so the range is checked on
 // its corners once.
 template <class Sink>
-bool Octants(const Sink& sink, int cx, int cy, int x, int y) {
+bool Octants(const Sink sink, int cx, int cy, int x, int y) {
     if (y == INT16_MIN) return false;  // -y is no 16-bit offset
     const int reach = std::max(std::abs(x), std::abs(y));
     const int left = cx - reach, right = cx + reach, bottom = cy - reach, top = cy + reach;
@@ -43,7 +43,7 @@ bool Octants(const Sink& sink, int cx, int cy, int x, int y) {
         return false;
     const int xs[8] = {cx + x, cx + y, cx + y, cx + x, cx - x, cx - y, cx - y, cx - x};
     const int ys[8] = {cy + y, cy + x, cy - x, cy - y, cy - y, cy - x, cy + x, cy + y};
-    for (int i = 0; i < 8; ++i) sink.Point(xs[i], ys[i]);
+    PointsIn(sink, xs, ys, left, bottom, right, top);
     if constexpr (Sink::Thick())
         for (int i = 0; i < 8; ++i) sink.Stroke(xs[i], ys[i]);
     return true;

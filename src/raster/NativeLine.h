@@ -82,7 +82,11 @@ template <class Sink>
     int x = c.first, lineY = s.LineY;
     if (!Sink::Thick() && x <= c.stop && InRange16(y(x)) && InRange16(y(c.stop))) {
         // y is monotonic in x, as every rounded operation is, so all rows
-        // between the first and the last are in range too.
+        // lie between the first and the last.
+        const int first = RoundNear(y(x)), last = RoundNear(y(c.stop));
+        if constexpr (requires { sink.Inside(); })
+            if (sink.Holds(x, std::min(first, last), c.stop, std::max(first, last)))
+                return SimpleColumns(sink.Inside(), s, from, end, x0, y0);
         for (; x <= c.stop; ++x) {
             const double exact = y(x);
             lineY = RoundNear(exact);
@@ -115,7 +119,11 @@ template <class Sink>
     if (!Sink::Thick() && x <= c.stop && lastStep < INT16_MAX && InRange16(y(step)) &&
         InRange16(y(lastStep))) {
         // y is monotonic in k, as every rounded operation is, so all rows
-        // between the first and the last are in range too.
+        // lie between the first and the last.
+        const int first = RoundNear(y(step)), last = RoundNear(y(lastStep));
+        if constexpr (requires { sink.Inside(); })
+            if (sink.Holds(x, std::min(first, last), c.stop, std::max(first, last)))
+                return DDAColumns(sink.Inside(), s, from, end, y0, k);
         for (; x <= c.stop; ++x, ++step) {
             const double exact = y(step);
             lineY = RoundNear(exact);

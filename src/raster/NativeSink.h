@@ -36,7 +36,7 @@ struct Unobserved {
     void Step(const WalkStep&) const {}
 };
 
-template <bool kThick>
+template <bool kThick, bool kClipped = true>
 struct GridSink : Unobserved {
     static constexpr bool Thick() { return kThick; }
     std::uint32_t* bits;
@@ -56,15 +56,35 @@ struct GridSink : Unobserved {
           pixel(c.pixel),
           params(p),
           pen(s) {}
+    template <bool kOther>
+    explicit GridSink(const GridSink<kThick, kOther>& o)
+        : bits(o.bits),
+          stride(o.stride),
+          width(o.width),
+          height(o.height),
+          originX(o.originX),
+          originY(o.originY),
+          pixel(o.pixel),
+          params(o.params),
+          pen(o.pen) {}
     bool Fits(int x, int y) const { return !kThick || pen.Fits(x, y); }
     // The same test as the grid's own on the single-precision coordinate
     // (OriginX + x, OriginY - y).
+    // Unclipped, every point is known to lie on the canvas.
     void Point(int x, int y) const {
         const int cx = originX + x, cy = originY - y;
-        const std::ptrdiff_t at = cy * stride + cx;
-        if ((static_cast<unsigned>(cx) < static_cast<unsigned>(width)) &
-            (static_cast<unsigned>(cy) < static_cast<unsigned>(height)))
-            bits[at] = pixel;
+        if (!kClipped || (static_cast<unsigned>(cx) < static_cast<unsigned>(width) &&
+                          static_cast<unsigned>(cy) < static_cast<unsigned>(height)))
+            bits[cy * stride + cx] = pixel;
+    }
+    // Whether every pixel from (left, bottom) to (right, top) lies on the
+    // canvas, and the same sink for points that all do.
+    bool Holds(int left, int bottom, int right, int top) const {
+        return originX + left >= 0 && originX + right < width && originY - top >= 0 &&
+               originY - bottom < height;
+    }
+    GridSink<kThick, false> Inside() const requires kClipped {
+        return GridSink<kThick, false>(*this);
     }
     void Stroke(int x, int y) const {
         pen.Apply(*params, bits, stride, width, height, originX + x, originY - y, pixel);
@@ -145,6 +165,20 @@ bool WithSink(const PlotTarget& t, DrawPath path, const StepObserver& observer, 
         f(SurfaceSink<false>{{}, *c, &t.params, pen});
     }
     return true;
+}
+
+// Plots the points in order. On a grid whose canvas holds the box about
+// them, from (left, bottom) to (right, top), each is stored without a test.
+template <class Sink, std::size_t n>
+void PointsIn(const Sink sink, const int (&xs)[n], const int (&ys)[n], int left, int bottom,
+              int right, int top) {
+    if constexpr (requires { sink.Inside(); }) {
+        if (sink.Holds(left, bottom, right, top)) {
+            for (std::size_t i = 0; i < n; ++i) sink.Inside().Point(xs[i], ys[i]);
+            return;
+        }
+    }
+    for (std::size_t i = 0; i < n; ++i) sink.Point(xs[i], ys[i]);
 }
 
 // Reports a step of the walk at column or offset x, plotted at (x, row),
