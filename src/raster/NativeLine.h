@@ -61,9 +61,9 @@ inline Counter CounterFor(Number from, Number end) {
     return c;
 }
 
-// The point of a column and its stroke.
+// The point of a column and its stroke, inlined into each walk.
 template <class Sink>
-void PlotColumn(const Sink& sink, int x, int row) {
+[[gnu::always_inline]] inline void PlotColumn(const Sink& sink, int x, int row) {
     sink.Point(x, row);
     if constexpr (Sink::Thick()) sink.Stroke(x, row);
 }
