@@ -10,9 +10,9 @@
 // offset is exact and needs no rounding.
 //
 // At each visited point it range-checks the eight sums and the pen's reach
-// once, then plots the eight images and the eight strokes
-// in PlotOctants' order. The steps between points are the general steps in
-// native integers and doubles, in the same order. At the first point whose
+// once, then plots the eight images (on a grid that holds their square,
+// without a test each) and the eight strokes in PlotOctants' order. The steps between points are
+// the general steps in native integers and doubles, in the same order. At the first point whose
 // check fails it hands over: it returns false with the module state and p
 // holding that point, not yet plotted, and its step as far as it is known
 // (the test and the branch that led to it), and the general walk plots it

@@ -24,13 +24,14 @@ namespace native {
 // Where the native path plots: a point's own pixel (Point) and, when the
 // drawing is thick, the pen's stroke about it (Stroke); Step reports a step
 // of the walk once its pixels are plotted. GridSink writes the grid's
-// memory; SurfaceSink hands every pixel to the surface in the order PutPixel
-// and the pens would; LogSink writes the grid behind a logging surface and
-// logs every pixel in that order. kThick tells at compile time whether there
-// is a stroke, so that a thin walk tests no reach; Observed whether there
-// are steps to report, so that the others build none. A sink is passed by
-// value: what it holds are copies that a pixel store cannot change, so the
-// compiler keeps them in registers.
+// memory (unclipped, from Inside, for a walk that lies wholly on the canvas,
+// without a test per pixel); SurfaceSink hands every pixel to the surface in
+// the order PutPixel and the pens would; LogSink writes the grid behind a
+// logging surface and logs every pixel in that order. kThick tells at
+// compile time whether there is a stroke, so that a thin walk tests no
+// reach; Observed whether there are steps to report, so that the others
+// build none. A sink is passed by value: what it holds are copies that a
+// pixel store cannot change, so the compiler keeps them in registers.
 struct Unobserved {
     static constexpr bool Observed() { return false; }
     void Step(const WalkStep&) const {}
@@ -69,8 +70,7 @@ struct GridSink : Unobserved {
           pen(o.pen) {}
     bool Fits(int x, int y) const { return !kThick || pen.Fits(x, y); }
     // The same test as the grid's own on the single-precision coordinate
-    // (OriginX + x, OriginY - y).
-    // Unclipped, every point is known to lie on the canvas.
+    // (OriginX + x, OriginY - y); none where every point lies on the canvas.
     void Point(int x, int y) const {
         const int cx = originX + x, cy = originY - y;
         if (!kClipped || (static_cast<unsigned>(cx) < static_cast<unsigned>(width) &&
