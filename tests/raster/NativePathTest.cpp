@@ -198,7 +198,7 @@ TEST(NativePath, AgreesUnderEveryRoundingMode) {
         ASSERT_EQ(std::fesetround(mode), 0);
         int failures = 0;
         for (const Case& c : halves) Compare(c, failures);
-        CaseMaker maker(7 + mode);
+        CaseMaker maker(static_cast<unsigned>(7 + mode));
         for (int i = 0; i < 200 && failures < 10; ++i) Compare(maker.Next(), failures);
         std::fesetround(before);
         EXPECT_EQ(failures, 0) << "rounding mode " << mode;
