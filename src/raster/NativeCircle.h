@@ -10,9 +10,9 @@
 // offset is exact and needs no rounding.
 //
 // At each visited point it range-checks the eight sums and the pen's reach
-// once, then plots the eight images and the eight strokes
-// in PlotOctants' order. The steps between points are the general steps in
-// native integers and doubles, in the same order. At the first point whose
+// once, then plots the eight images (on a grid that holds their square,
+// without a test each) and the eight strokes in PlotOctants' order. The steps between points are
+// the general steps in native integers and doubles, in the same order. At the first point whose
 // check fails it hands over: it returns false with the module state and p
 // holding that point, not yet plotted, and its step as far as it is known
 // (the test and the branch that led to it), and the general walk plots it
@@ -34,7 +34,7 @@ namespace rastrel::native {
 // of half-side max(|x|, |y|) about the centre, so the range is checked on
 // its corners once.
 template <class Sink>
-bool Octants(const Sink& sink, int cx, int cy, int x, int y) {
+bool Octants(const Sink sink, int cx, int cy, int x, int y) {
     if (y == INT16_MIN) return false;  // -y is no 16-bit offset
     const int reach = std::max(std::abs(x), std::abs(y));
     const int left = cx - reach, right = cx + reach, bottom = cy - reach, top = cy + reach;
@@ -43,7 +43,7 @@ bool Octants(const Sink& sink, int cx, int cy, int x, int y) {
         return false;
     const int xs[8] = {cx + x, cx + y, cx + y, cx + x, cx - x, cx - y, cx - y, cx - x};
     const int ys[8] = {cy + y, cy + x, cy - x, cy - y, cy - y, cy - x, cy + x, cy + y};
-    for (int i = 0; i < 8; ++i) sink.Point(xs[i], ys[i]);
+    PointsIn(sink, xs, ys, left, bottom, right, top);
     if constexpr (Sink::Thick())
         for (int i = 0; i < 8; ++i) sink.Stroke(xs[i], ys[i]);
     return true;
@@ -51,8 +51,8 @@ bool Octants(const Sink& sink, int cx, int cy, int x, int y) {
 
 // The whole walk from the first point; true when the circle is drawn.
 template <class Sink>
-bool CircleWalk(const Sink sink, const DrawingParams& params, CircleState& s, double& p,
-                WalkStep& pending) {
+[[gnu::noinline]] bool CircleWalk(const Sink sink, const DrawingParams& params, CircleState& s,
+                                  double& p, WalkStep& pending) {
     int cx = 0, cy = 0;
     if (!params.X0.IsNumber() || !params.Y0.IsNumber() || !Whole16(params.X0.ToNumber(), cx) ||
         !Whole16(params.Y0.ToNumber(), cy))

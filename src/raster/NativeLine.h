@@ -12,13 +12,17 @@
 // Each column does the general column's operations in the same order, in
 // native integers and doubles. Before it changes anything it checks that the
 // column, its row, the algorithm's next values and the pen's reach all stay
-// within 16 bits and that the rounding is one it can do. At the first column
-// where that does not hold it hands over: it returns the counter value of
-// that column with the module state as the columns before it left it, and
-// the general walk runs that column and the rest, so that every failure, its
-// message and the values left behind come from the general code. A sink that
-// takes steps gets each column's step, as the general walk reports it,
-// after the column's pixels.
+// within 16 bits and that the rounding is one it can do; a walk that rounds
+// also asks once, before its first column, that the processor rounds to
+// nearest (see RoundNear). At the first column where that does not hold it
+// hands over: it returns the counter value of that column with the module
+// state as the columns before it left it, and the general walk runs that
+// column and the rest, so that every failure, its message and the values
+// left behind come from the general code. A sink that takes steps gets each
+// column's step, as the general walk reports it, after the column's pixels.
+//
+// Each walk is a function of its own (not inlined into the drawing), so that
+// the compiler keeps the walk's values in registers rather than in memory.
 
 #include <algorithm>
 #include <cmath>
@@ -57,24 +61,32 @@ inline Counter CounterFor(Number from, Number end) {
     return c;
 }
 
-// The point of a column and its stroke.
+// The point of a column and its stroke, inlined into each walk.
 template <class Sink>
-void PlotColumn(const Sink& sink, int x, int row) {
+[[gnu::always_inline]] inline void PlotColumn(const Sink& sink, int x, int row) {
     sink.Point(x, row);
     if constexpr (Sink::Thick()) sink.Stroke(x, row);
 }
 
 // LineY = RoundHalfEven(Slope * (LineX - X0) + Y0) at every column.
 template <class Sink>
-Number SimpleColumns(const Sink sink, LineState& s, Number from, Number end, double x0, double y0) {
+[[gnu::noinline]] Number SimpleColumns(const Sink sink, LineState& s, Number from, Number end,
+                                       double x0, double y0) {
     const Counter c = CounterFor(from, end);
-    if (!c.native) return from;
+    // X0 is the whole number before the first column, so LineX - X0 is the
+    // whole number x - base, exact either way.
+    const int base = c.first - 1;
+    if (!c.native || x0 != base || !RoundsToNearest()) return from;
     const double slope = s.Slope;
-    const auto y = [&](int x) { return slope * (static_cast<double>(x) - x0) + y0; };
+    const auto y = [&](int x) { return slope * static_cast<double>(x - base) + y0; };
     int x = c.first, lineY = s.LineY;
     if (!Sink::Thick() && x <= c.stop && InRange16(y(x)) && InRange16(y(c.stop))) {
         // y is monotonic in x, as every rounded operation is, so all rows
-        // between the first and the last are in range too.
+        // lie between the first and the last.
+        const int first = RoundNear(y(x)), last = RoundNear(y(c.stop));
+        if constexpr (requires { sink.Inside(); })
+            if (sink.Holds(x, std::min(first, last), c.stop, std::max(first, last)))
+                return SimpleColumns(sink.Inside(), s, from, end, x0, y0);
         for (; x <= c.stop; ++x) {
             const double exact = y(x);
             lineY = RoundNear(exact);
@@ -96,10 +108,10 @@ Number SimpleColumns(const Sink sink, LineState& s, Number from, Number end, dou
 
 // LineY = RoundHalfEven(Y0 + k * Slope), then k + 1.
 template <class Sink>
-Number DDAColumns(const Sink sink, LineState& s, Number from, Number end, double y0,
-                  std::int16_t& k) {
+[[gnu::noinline]] Number DDAColumns(const Sink sink, LineState& s, Number from, Number end,
+                                    double y0, std::int16_t& k) {
     const Counter c = CounterFor(from, end);
-    if (!c.native) return from;
+    if (!c.native || !RoundsToNearest()) return from;
     const double slope = s.Slope;
     const auto y = [&](int step) { return y0 + static_cast<double>(step) * slope; };
     int x = c.first, lineY = s.LineY, step = k;
@@ -107,7 +119,11 @@ Number DDAColumns(const Sink sink, LineState& s, Number from, Number end, double
     if (!Sink::Thick() && x <= c.stop && lastStep < INT16_MAX && InRange16(y(step)) &&
         InRange16(y(lastStep))) {
         // y is monotonic in k, as every rounded operation is, so all rows
-        // between the first and the last are in range too.
+        // lie between the first and the last.
+        const int first = RoundNear(y(step)), last = RoundNear(y(lastStep));
+        if constexpr (requires { sink.Inside(); })
+            if (sink.Holds(x, std::min(first, last), c.stop, std::max(first, last)))
+                return DDAColumns(sink.Inside(), s, from, end, y0, k);
         for (; x <= c.stop; ++x, ++step) {
             const double exact = y(step);
             lineY = RoundNear(exact);
@@ -131,7 +147,8 @@ Number DDAColumns(const Sink sink, LineState& s, Number from, Number end, double
 
 // p < 0: p + 2 * LineDy; otherwise LineY + 1 and p + 2 * (LineDy - LineDx).
 template <class Sink>
-Number BresenhamColumns(const Sink sink, LineState& s, Number from, Number end, std::int16_t& p) {
+[[gnu::noinline]] Number BresenhamColumns(const Sink sink, LineState& s, Number from, Number end,
+                                          std::int16_t& p) {
     const Number up = Number::Int16(2) * (Number::Int16(s.LineDy) - s.LineDx.ToNumber());
     const double upValue = up.AsDouble();
     const Counter c = CounterFor(from, end);

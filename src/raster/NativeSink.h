@@ -7,6 +7,7 @@
 #include "canvas/LoggingSurface.h"
 #include "canvas/PlotContext.h"
 #include "pens/PenStroke.h"
+#include "raster/NativeNumbers.h"
 #include "raster/WalkStep.h"
 
 namespace rastrel {
@@ -23,19 +24,20 @@ namespace native {
 // Where the native path plots: a point's own pixel (Point) and, when the
 // drawing is thick, the pen's stroke about it (Stroke); Step reports a step
 // of the walk once its pixels are plotted. GridSink writes the grid's
-// memory; SurfaceSink hands every pixel to the surface in the order PutPixel
-// and the pens would; LogSink writes the grid behind a logging surface and
-// logs every pixel in that order. kThick tells at compile time whether there
-// is a stroke, so that a thin walk tests no reach; Observed whether there
-// are steps to report, so that the others build none. A sink is passed by
-// value: what it holds are copies that a pixel store cannot change, so the
-// compiler keeps them in registers.
+// memory (unclipped, from Inside, for a walk that lies wholly on the canvas,
+// without a test per pixel); SurfaceSink hands every pixel to the surface in
+// the order PutPixel and the pens would; LogSink writes the grid behind a
+// logging surface and logs every pixel in that order. kThick tells at
+// compile time whether there is a stroke, so that a thin walk tests no
+// reach; Observed whether there are steps to report, so that the others
+// build none. A sink is passed by value: what it holds are copies that a
+// pixel store cannot change, so the compiler keeps them in registers.
 struct Unobserved {
     static constexpr bool Observed() { return false; }
     void Step(const WalkStep&) const {}
 };
 
-template <bool kThick>
+template <bool kThick, bool kClipped = true>
 struct GridSink : Unobserved {
     static constexpr bool Thick() { return kThick; }
     std::uint32_t* bits;
@@ -55,14 +57,34 @@ struct GridSink : Unobserved {
           pixel(c.pixel),
           params(p),
           pen(s) {}
+    template <bool kOther>
+    explicit GridSink(const GridSink<kThick, kOther>& o)
+        : bits(o.bits),
+          stride(o.stride),
+          width(o.width),
+          height(o.height),
+          originX(o.originX),
+          originY(o.originY),
+          pixel(o.pixel),
+          params(o.params),
+          pen(o.pen) {}
     bool Fits(int x, int y) const { return !kThick || pen.Fits(x, y); }
     // The same test as the grid's own on the single-precision coordinate
-    // (OriginX + x, OriginY - y).
+    // (OriginX + x, OriginY - y); none where every point lies on the canvas.
     void Point(int x, int y) const {
         const int cx = originX + x, cy = originY - y;
-        if (static_cast<unsigned>(cx) < static_cast<unsigned>(width) &&
-            static_cast<unsigned>(cy) < static_cast<unsigned>(height))
+        if (!kClipped || (static_cast<unsigned>(cx) < static_cast<unsigned>(width) &&
+                          static_cast<unsigned>(cy) < static_cast<unsigned>(height)))
             bits[cy * stride + cx] = pixel;
+    }
+    // Whether every pixel from (left, bottom) to (right, top) lies on the
+    // canvas, and the same sink for points that all do.
+    bool Holds(int left, int bottom, int right, int top) const {
+        return originX + left >= 0 && originX + right < width && originY - top >= 0 &&
+               originY - bottom < height;
+    }
+    GridSink<kThick, false> Inside() const requires kClipped {
+        return GridSink<kThick, false>(*this);
     }
     void Stroke(int x, int y) const {
         pen.Apply(*params, bits, stride, width, height, originX + x, originY - y, pixel);
@@ -145,6 +167,20 @@ bool WithSink(const PlotTarget& t, DrawPath path, const StepObserver& observer, 
     return true;
 }
 
+// Plots the points in order. On a grid whose canvas holds the box about
+// them, from (left, bottom) to (right, top), each is stored without a test.
+template <class Sink, std::size_t n>
+void PointsIn(const Sink sink, const int (&xs)[n], const int (&ys)[n], int left, int bottom,
+              int right, int top) {
+    if constexpr (requires { sink.Inside(); }) {
+        if (sink.Holds(left, bottom, right, top)) {
+            for (std::size_t i = 0; i < n; ++i) sink.Inside().Point(xs[i], ys[i]);
+            return;
+        }
+    }
+    for (std::size_t i = 0; i < n; ++i) sink.Point(xs[i], ys[i]);
+}
+
 // Reports a step of the walk at column or offset x, plotted at (x, row),
 // with what fill adds, to a sink that takes steps; nothing for the others.
 template <class Sink, class Fill>
@@ -157,32 +193,6 @@ void Note(const Sink& sink, int x, int row, Fill fill) {
         s.py = static_cast<std::int16_t>(row);
         sink.Step(s);
     }
-}
-
-// ToInt16(RoundHalfEven(v)) where it succeeds; false for every value that
-// it does not round into the 16-bit range (NaN included), which the general
-// rounding then takes. Adding and taking away 1.5 * 2^52 leaves the nearest
-// whole number, a half going to the even one, in the processor's rounding
-// to nearest, which the program never changes; below 2^51 in size every
-// step is exact but that rounding. (No build of the program lets the
-// compiler reassociate floating-point sums.)
-inline bool InRange16(double v) { return v > -32768.5 && v < 32767.5; }
-inline int RoundNear(double v) {
-    constexpr double kShift = 6755399441055744.0;  // 1.5 * 2^52
-    return static_cast<int>((v + kShift) - kShift);
-}
-inline bool Round16(double v, int& out) {
-    if (!InRange16(v)) return false;
-    out = RoundNear(v);
-    return true;
-}
-
-// A number that is a whole number within the 16-bit range, as an int.
-inline bool Whole16(Number n, int& out) {
-    const double d = n.AsDouble();
-    if (!(d >= INT16_MIN && d <= INT16_MAX) || d != static_cast<int>(d)) return false;
-    out = static_cast<int>(d);
-    return true;
 }
 
 }  // namespace native

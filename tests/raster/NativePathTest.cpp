@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cfenv>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -148,6 +149,60 @@ TEST(NativePath, AgreesWithTheGeneralPathOnRandomDrawings) {
     int failures = 0;
     const int count = CaseCount();
     for (int i = 0; i < count && failures < 10; ++i) Compare(maker.Next(), failures);
+}
+
+// Drawings that reach the canvas edges exactly, and one pixel beyond each:
+// a walk wholly on the canvas stores without tests, so its bounds must hold
+// on both sides. The 41 x 41 canvas shows Cartesian -20..20 both ways.
+TEST(NativePath, AgreesAtTheCanvasEdges) {
+    const auto T = [](int v) { return "t:" + std::to_string(v); };
+    std::vector<Case> cases;
+    struct Line {
+        int x0, y0, x1, y1;
+    };
+    const Line lines[] = {{-20, -20, 20, 20}, {-21, -20, 20, 20}, {-20, -20, 21, 20},
+                          {-20, -21, 20, 20}, {-20, -20, 20, 21}, {-20, 20, 20, -20},
+                          {-20, 21, 20, -20}, {-20, 20, 20, -21}};
+    for (const char* algo : {"Simple Algorithm", "DDA Algorithm", "Bresenhams Algorithm"})
+        for (const Line& l : lines)
+            cases.push_back({"line", algo, T(l.x0), T(l.y0), T(l.x1), l.y1, 0, 1, "Rectangular Pen",
+                             41, 41, "", ""});
+    struct Circle {
+        int cx, cy, r;
+    };
+    const Circle circles[] = {{0, 0, 20},  {0, 0, 21}, {1, 0, 20},
+                              {-1, 0, 20}, {0, 1, 20}, {0, -1, 20}};
+    for (const Circle& c : circles)
+        cases.push_back(
+            {"circle", "", T(c.cx), T(c.cy), "", 0, c.r, 1, "Rectangular Pen", 41, 41, "", ""});
+    int failures = 0;
+    for (const Case& c : cases) Compare(c, failures);
+}
+
+// The value rules round half to even whatever the processor's rounding
+// mode: under each mode the lines that round (rows of every fraction and
+// exact halves) and random drawings agree with the general path.
+TEST(NativePath, AgreesUnderEveryRoundingMode) {
+    const Case halves[] = {
+        {"line", "Simple Algorithm", "t:0", "t:0", "t:40", 20, 0, 1, "Rectangular Pen", 61, 61, "",
+         ""},
+        {"line", "DDA Algorithm", "t:-30", "t:0", "t:30", 7, 0, 1, "Rectangular Pen", 61, 61, "",
+         ""},
+        {"line", "Simple Algorithm", "t:-20", "t:5", "t:20", -13, 0, 1, "Rectangular Pen", 61, 61,
+         "", ""},
+        {"line", "DDA Algorithm", "t:0", "t:0", "t:40", 20, 0, 3, "Rectangular Pen", 61, 61, "",
+         ""},
+    };
+    for (const int mode : {FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO, FE_TONEAREST}) {
+        const int before = std::fegetround();
+        ASSERT_EQ(std::fesetround(mode), 0);
+        int failures = 0;
+        for (const Case& c : halves) Compare(c, failures);
+        CaseMaker maker(static_cast<unsigned>(7 + mode));
+        for (int i = 0; i < 200 && failures < 10; ++i) Compare(maker.Next(), failures);
+        std::fesetround(before);
+        EXPECT_EQ(failures, 0) << "rounding mode " << mode;
+    }
 }
 
 // The native rounding gives ToInt16(RoundHalfEven(v)) wherever it answers,
