@@ -22,6 +22,7 @@
 #include "ui/CompareMarks.h"
 #include "ui/Interaction.h"
 #include "ui/Magnification.h"
+#include "ui/CopyKeys.h"
 
 namespace rastrel::ui {
 
@@ -300,6 +301,7 @@ QWidget* CompareWindow::BuildSide() {
     tblCompare_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tblCompare_->setWordWrap(true);
     tblCompare_->setIconSize(QSize(16, 16));
+    CopySelectionOnCopyKey(*tblCompare_);
     // A long message wraps in its cell: the rows follow the columns' widths.
     connect(tblCompare_->horizontalHeader(), &QHeaderView::sectionResized, tblCompare_,
             &QTableView::resizeRowsToContents, Qt::QueuedConnection);
