@@ -169,5 +169,22 @@ TEST(ModesTogether, TheViewSavedWhilePresentingIsTheViewAsShown) {
     EXPECT_TRUE(t.window->Presenting());
 }
 
+// Presenting, the file dialogs and the colour chooser are as large as the
+// message boxes: the window's font, twice the usual.
+TEST(ModesTogether, PresentingTheFileDialogAndTheColourChooserTakeTheLargerFont) {
+    ModesWindow t(true, true);
+    ASSERT_TRUE(t.exposed);
+    const double font = QApplication::font().pointSizeF();
+    std::vector<std::pair<QString, double>> seen;
+    ModalCloser closer([&](QWidget* dialog) {
+        seen.emplace_back(dialog->objectName(), dialog->font().pointSizeF());
+        dialog->close();
+    });
+    t.Key(Qt::Key_S, Qt::ControlModifier);
+    t.window->PickDrawColour();
+    EXPECT_EQ(seen, (std::vector<std::pair<QString, double>>{{"cdFile", 2 * font},
+                                                             {"cdInput", 2 * font}}));
+}
+
 }  // namespace
 }  // namespace rastrel::ui::testing
