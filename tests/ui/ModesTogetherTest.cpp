@@ -11,6 +11,7 @@
 
 #include "frmDrawTestSupport.h"
 #include "ui/CanvasView.h"
+#include "ui/CompareWindow.h"
 #include "ui/GuessMode.h"
 #include "ui/StepThrough.h"
 
@@ -184,6 +185,23 @@ TEST(ModesTogether, PresentingTheFileDialogAndTheColourChooserTakeTheLargerFont)
     t.window->PickDrawColour();
     EXPECT_EQ(seen, (std::vector<std::pair<QString, double>>{{"cdFile", 2 * font},
                                                              {"cdInput", 2 * font}}));
+}
+
+// Presenting, Escape in the comparison window closes it and leaves the
+// presentation alone; the next Escape, in the main window, ends it.
+TEST(ModesTogether, PresentingEscapeInTheComparisonClosesOnlyIt) {
+    ModesWindow t(true);
+    ASSERT_TRUE(t.exposed);
+    t.Key(Qt::Key_M, Qt::ControlModifier);
+    QPointer<CompareWindow> c = t.window->Comparison();
+    ASSERT_NE(c, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(c));
+    QTest::keyClick(c->windowHandle(), Qt::Key_Escape);
+    QTRY_VERIFY(c.isNull());
+    EXPECT_TRUE(t.window->Presenting());
+    QTRY_COMPARE(QApplication::activeWindow(), t.window.get());
+    t.Key(Qt::Key_Escape);
+    EXPECT_FALSE(t.window->Presenting());
 }
 
 }  // namespace
