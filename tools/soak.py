@@ -9,12 +9,19 @@ its running event loop can do). A clean exit (E&xit, the close box) starts
 the program again; a crash, a failed exit or a hang ends the soak with
 status 1. Everything started is stopped at the end.
 
+The program runs in the soak's own temporary folder. Random keys never go
+into a file dialog, which could save anywhere: as soon as one is active the
+soak answers it itself, with Cancel, or with a new file of its own folder
+(which must then exist) or, to open, a scenario saved there before.
+
     soak.py PROGRAM SECONDS [SEED]
 """
 
+import glob
 import os
 import random
 import select
+import shutil
 import signal
 import subprocess
 import sys
@@ -35,7 +42,14 @@ KEYS = [
     "Up", "Down", "Left", "Right", "Page_Up", "Page_Down", "Home", "End",
     "BackSpace", "Delete", "c", "l", "m", "x", "ctrl+a", "ctrl+z",
     "F9", "F10", "alt+v", "ctrl+plus", "ctrl+equal", "ctrl+minus", "ctrl+0", "ctrl+9",
+    "F11", "g", "ctrl+m", "ctrl+c", "ctrl+s", "ctrl+shift+s", "ctrl+o",
 ]
+# The keys that open a file dialog, after which the soak waits for it.
+DIALOG_KEYS = {"ctrl+s", "ctrl+shift+s", "ctrl+o"}
+# The file dialogs by title, and whether they save.
+FILE_DIALOGS = {"Save Picture": True, "Save Scenario As": True, "Export Steps": True,
+                "Open Scenario": False}
+SCENARIO_SUFFIX = ".rastrel.json"
 TEXTS = [
     "0", "12", "-7", "300", "12.5", "-0.5", "1e9", "32767", "-32768", "32768",
     "+5", " 5", "5.0", "abc", "-", "", "<b>7</b>", "<font color=red>9</font>",
@@ -148,7 +162,9 @@ class Program:
     def start(self):
         self.starts += 1
         log_file = open(os.path.join(self.work, "rastrel-%d.log" % self.starts), "w")
-        self.proc = subprocess.Popen([self.path], stdout=log_file, stderr=log_file)
+        env = dict(os.environ, HOME=self.work)
+        self.proc = subprocess.Popen([self.path], stdout=log_file, stderr=log_file,
+                                     cwd=self.work, env=env)
         deadline = time.monotonic() + 20
         while time.monotonic() < deadline:
             self.check_running()
@@ -192,12 +208,19 @@ class Driver:
         self.windows = Counter()  # the active window's title at each click
         self.recent = deque(maxlen=20)
         self.width, self.height = (int(v) for v in SCREEN.split("x")[:2])
+        self.dialogs = Counter()  # the file dialogs met, by title and answer
+        self.saved = 0
 
-    def area(self):
-        """The active window's client area, or the whole screen."""
+    def active(self):
+        """The active window's xwininfo and title."""
         active = run(["xdotool", "getactivewindow"]).stdout.strip()
         info = run(["xwininfo", "-id", active]).stdout if active.isdigit() else ""
         title = info.split('"')[1] if info.count('"') >= 2 else "(none)"
+        return info, title
+
+    def area(self):
+        """The active window's client area, or the whole screen."""
+        info, title = self.active()
         self.windows[title] += 1
         values = {}
         for line in info.splitlines():
@@ -253,8 +276,54 @@ class Driver:
         self.kinds[kind] += 1
         self.recent.append(what)
         run(command, timeout=30)
+        self.answer_file_dialog(wait=kind == "key" and key in DIALOG_KEYS)
         if r.random() < 0.2:
             time.sleep(r.uniform(0, 0.05))
+
+    def answer_file_dialog(self, wait):
+        """Answers a file dialog that is active (or, with `wait`, that comes
+        up within two seconds): Cancel, or a file of the soak's folder."""
+        deadline = time.monotonic() + (2 if wait else 0)
+        while True:
+            _, title = self.active()
+            if title in FILE_DIALOGS or time.monotonic() >= deadline:
+                break
+            time.sleep(0.05)
+        if title not in FILE_DIALOGS:
+            return
+        saving = FILE_DIALOGS[title]
+        scenarios = sorted(glob.glob(os.path.join(self.program.work, "*" + SCENARIO_SUFFIX)))
+        if self.rng.random() < 0.5 or (not saving and not scenarios):
+            self.dialogs[title + ": cancel"] += 1
+            self.recent.append("cancel " + title)
+            run(["xdotool", "key", "--clearmodifiers", "Escape"])
+        elif saving:
+            self.saved += 1
+            stem = os.path.join(self.program.work, "soak-%d" % self.saved)
+            self.dialogs[title + ": save"] += 1
+            self.recent.append("save %s as %s" % (title, stem))
+            self.type_file_name(stem)
+            deadline = time.monotonic() + 5
+            while not glob.glob(stem + ".*"):
+                if time.monotonic() >= deadline:
+                    raise SoakFailure("%s wrote no file %s.*" % (title, stem))
+                time.sleep(0.05)
+        else:
+            path = self.rng.choice(scenarios)
+            self.dialogs[title + ": open"] += 1
+            self.recent.append("open " + path)
+            self.type_file_name(path)
+        # The dialog must be gone, and no other file dialog there instead.
+        deadline = time.monotonic() + 5
+        while self.active()[1] in FILE_DIALOGS:
+            if time.monotonic() >= deadline:
+                raise SoakFailure("the dialog %r is still open after it was answered" % title)
+            time.sleep(0.05)
+
+    def type_file_name(self, path):
+        run(["xdotool", "key", "--clearmodifiers", "ctrl+a"])
+        run(["xdotool", "type", "--delay", "2", "--", path])
+        run(["xdotool", "key", "--clearmodifiers", "Return"])
 
     def check(self):
         """Alive and answering; a clean exit starts the program again."""
@@ -318,6 +387,8 @@ def main(argv):
                checks, program.starts))
         log("clicks and drags went to: "
             + ", ".join("%r %d" % kv for kv in driver.windows.most_common()))
+        log("file dialogs: "
+            + (", ".join("%s %d" % kv for kv in sorted(driver.dialogs.items())) or "none"))
         return 0
     except SoakFailure as failure:
         log("FAILED after %d actions: %s" % (actions, failure))
@@ -336,9 +407,7 @@ def main(argv):
             stop_process(program.proc)
         if screen:
             screen.stop()
-        for name in os.listdir(work):
-            os.unlink(os.path.join(work, name))
-        os.rmdir(work)
+        shutil.rmtree(work, ignore_errors=True)
 
 
 if __name__ == "__main__":

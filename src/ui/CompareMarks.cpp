@@ -3,11 +3,13 @@
 #include <QPainter>
 #include <QPolygonF>
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "ui/CanvasOverlay.h"
 #include "ui/ExactShape.h"
 #include "ui/Magnification.h"
+#include "ui/OverlayStyle.h"
 
 namespace rastrel::ui {
 
@@ -84,8 +86,19 @@ std::vector<QRect> Stripes(const QRect& block, bool grid, int count) {
     return out;
 }
 
-QRect MarkerBox(const QRect& stripe) {
-    const int side = std::max(3, std::min(stripe.width() - 2, stripe.height() * 3 / 5));
+const DrawingLooks& CurrentDrawingLooks() {
+    return CurrentOverlayStyle().highContrast ? kHighContrastLooks : kDrawingLooks;
+}
+
+QColor CurrentSharedFill() {
+    return CurrentOverlayStyle().highContrast ? QColor(0, 0, 0) : kSharedFill;
+}
+
+QRect MarkerBox(const QRect& stripe, int least) {
+    const int h = stripe.height();
+    // A larger least size keeps within the block, a pixel short of its edges.
+    const int side =
+        std::min(std::max(least, std::min(stripe.width() - 2, h * 3 / 5)), std::max(3, h - 2));
     const QPoint c = stripe.center();
     return {c.x() - (side - 1) / 2, c.y() - (side - 1) / 2, side, side};
 }
@@ -97,21 +110,24 @@ namespace {
 void PaintFills(QPainter& painter, const QRect& block, const std::vector<int>& drawings,
                 bool grid) {
     if (drawings.size() > 1 && block.width() < kSplitFromFactor) {
-        painter.fillRect(grid ? block.adjusted(1, 1, 0, 0) : block, kSharedFill);
+        painter.fillRect(grid ? block.adjusted(1, 1, 0, 0) : block, CurrentSharedFill());
         return;
     }
+    const DrawingLooks& looks = CurrentDrawingLooks();
     const std::vector<QRect> stripes = Stripes(block, grid, static_cast<int>(drawings.size()));
     for (std::size_t k = 0; k < drawings.size(); ++k)
-        painter.fillRect(stripes[k], kDrawingLooks[static_cast<std::size_t>(drawings[k])].fill);
+        painter.fillRect(stripes[k], looks[static_cast<std::size_t>(drawings[k])].fill);
 }
 
 void PaintMarkers(QPainter& painter, const QRect& block, const std::vector<int>& drawings,
                   bool grid) {
     if (block.width() < kMarkersFromFactor) return;
+    const DrawingLooks& looks = CurrentDrawingLooks();
+    const int least = static_cast<int>(std::lround(OverlaySize(painter, 3)));
     const std::vector<QRect> stripes = Stripes(block, grid, static_cast<int>(drawings.size()));
     for (std::size_t k = 0; k < drawings.size(); ++k)
-        PaintMarker(painter, MarkerBox(stripes[k]),
-                    kDrawingLooks[static_cast<std::size_t>(drawings[k])]);
+        PaintMarker(painter, MarkerBox(stripes[k], least),
+                    looks[static_cast<std::size_t>(drawings[k])]);
 }
 
 }  // namespace
@@ -142,12 +158,17 @@ void PaintComparison(QPainter& painter, const ViewMapping& m, const QRect& expos
     });
 }
 
-QPixmap SampleBlock(unsigned members, int side) {
-    QPixmap pixmap(side, side);
-    pixmap.fill(Qt::white);
-    QPainter painter(&pixmap);
-    PaintMarkedBlock(painter, QRect(0, 0, side, side), members, false);
-    return pixmap;
+QPixmap SampleBlock(unsigned members, int side, double ratio) {
+    const int device = static_cast<int>(std::lround(side * ratio));
+    QImage image(device, device, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        painter.scale(1 / ratio, 1 / ratio);  // in device pixels, as the canvas paints
+        PaintMarkedBlock(painter, QRect(0, 0, device, device), members, false);
+    }
+    return QPixmap::fromImage(image);
 }
 
 }  // namespace rastrel::ui

@@ -1,17 +1,20 @@
 #include "ui/CompareWindow.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QIcon>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QSpinBox>
 #include <QSplitter>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <QVariant>
@@ -20,8 +23,10 @@
 #include "canvas/GridSurface.h"
 #include "ui/CanvasView.h"
 #include "ui/CompareMarks.h"
+#include "ui/CopyKeys.h"
 #include "ui/Interaction.h"
 #include "ui/Magnification.h"
+#include "ui/OverlayStyle.h"
 
 namespace rastrel::ui {
 
@@ -35,7 +40,9 @@ constexpr const char* kAlgorithms[] = {choice::kSimple, choice::kDDA, choice::kB
 constexpr const char* kAlgorithmNames[] = {"chkSimple", "chkDDA", "chkBresenham"};
 constexpr const char* kAlgorithmCaptions[] = {"&Simple Algorithm", "&DDA Algorithm",
                                               "&Bresenhams Algorithm"};
-constexpr int kMostWidth = 15;  // the widest pen the Modify Data dialog offers
+constexpr int kMostWidth = 15;   // the widest pen the Modify Data dialog offers
+constexpr int kSampleSide = 24;  // the legend's samples, at the usual scale
+const QSize kDesignedSize{1200, 760};
 const QColor kAxesColour{200, 200, 200};
 
 QString Letter(std::size_t drawing) { return QString(QChar('A' + static_cast<int>(drawing))); }
@@ -142,10 +149,38 @@ CompareWindow::CompareWindow(inspect::Shape shape, const DrawingParams& params,
     layout->addWidget(BuildChooser());
     layout->addWidget(splitter, 1);
 
-    QSize size(1200, 760);
-    if (const QScreen* s = screen()) size = size.boundedTo(s->availableGeometry().size() * 9 / 10);
-    resize(size);
+    resize(Fitted(kDesignedSize));
+    FollowStyle();
+    connect(&OverlayStyleChanges(), &OverlayStyleSignals::changed, this,
+            &CompareWindow::FollowStyle);
     Choose(FirstChoice(shape, params));
+}
+
+QSize CompareWindow::Fitted(QSize size) const {
+    if (const QScreen* s = screen()) size = size.boundedTo(s->availableGeometry().size() * 9 / 10);
+    return size;
+}
+
+void CompareWindow::FollowStyle() {
+    const double scale = CurrentOverlayStyle().scale;
+    const bool rescaled = scale != scale_;
+    if (rescaled && scale_ == 1.0) usualSize_ = size();
+    scale_ = scale;
+    if (rescaled) {
+        if (scale == 1.0) {
+            setFont(QFont());
+        } else {
+            QFont font = QApplication::font();
+            font.setPointSizeF(font.pointSizeF() * scale);
+            setFont(font);
+        }
+    }
+    ShowTable();
+    ShowLegend();
+    if (!rescaled) return;
+    resize(scale == 1.0 ? usualSize_ : Fitted(kDesignedSize * scale));
+    if (QLayout* l = layout()) l->activate();
+    if (fitted_) FitDrawings();
 }
 
 CompareWindow::~CompareWindow() = default;
@@ -300,6 +335,7 @@ QWidget* CompareWindow::BuildSide() {
     tblCompare_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tblCompare_->setWordWrap(true);
     tblCompare_->setIconSize(QSize(16, 16));
+    CopySelectionOnCopyKey(*tblCompare_);
     // A long message wraps in its cell: the rows follow the columns' widths.
     connect(tblCompare_->horizontalHeader(), &QHeaderView::sectionResized, tblCompare_,
             &QTableView::resizeRowsToContents, Qt::QueuedConnection);
@@ -388,10 +424,14 @@ void CompareWindow::ShowTable() {
     QStringList figureCaptions;
     for (const Figure& f : kFigures) figureCaptions << f.caption;
     tblCompare_->setVerticalHeaderLabels(figureCaptions);
+    // The header draws its icons at the style's small icon size, whatever the scale.
+    const int iconSide = tblCompare_->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr,
+                                                           tblCompare_->horizontalHeader());
     for (int col = 0; col < columns; ++col) {
         const auto d = static_cast<std::size_t>(col);
         auto* header =
-            new QTableWidgetItem(SampleBlock(1u << d, 16), Letter(d) + "\n" + Caption(d));
+            new QTableWidgetItem(QIcon(SampleBlock(1u << d, iconSide, devicePixelRatioF())),
+                                 Letter(d) + "\n" + Caption(d));
         tblCompare_->setHorizontalHeaderItem(col, header);
         for (int row = 0; row < rows; ++row) {
             const QVariant value =
@@ -416,7 +456,7 @@ void CompareWindow::ShowLegend() {
     grid->setContentsMargins(0, 0, 0, 0);
     const auto add = [&](unsigned members, const QString& text) {
         auto* sample = new QLabel(entries_);
-        sample->setPixmap(SampleBlock(members, 24));
+        sample->setPixmap(SampleBlock(members, qRound(kSampleSide * scale_), devicePixelRatioF()));
         auto* label = new QLabel(text, entries_);
         label->setTextFormat(Qt::PlainText);
         label->setWordWrap(true);
@@ -426,7 +466,7 @@ void CompareWindow::ShowLegend() {
     };
     const std::size_t n = result_.drawings.size();
     for (std::size_t d = 0; d < n; ++d) {
-        const DrawingLook& look = kDrawingLooks[d];
+        const DrawingLook& look = CurrentDrawingLooks()[d];
         add(1u << d, QStringLiteral("Only in %1 (%2, %3): %4")
                          .arg(Letter(d), QString::fromLatin1(look.colourName),
                               QString::fromLatin1(look.markerName), Caption(d)));
@@ -436,10 +476,10 @@ void CompareWindow::ShowLegend() {
         add(0b011, QStringLiteral("In A and B (and so for any two): one part each"));
         add(0b111, QStringLiteral("In all three"));
     }
-    auto* small =
-        new QLabel(QStringLiteral("Below \u00d7%1 a pixel of several drawings is dark grey.")
-                       .arg(kSplitFromFactor),
-                   entries_);
+    auto* small = new QLabel(QStringLiteral("Below \u00d7%1 a pixel of several drawings is %2.")
+                                 .arg(kSplitFromFactor)
+                                 .arg(CurrentOverlayStyle().highContrast ? "black" : "dark grey"),
+                             entries_);
     small->setWordWrap(true);
     grid->addWidget(small, grid->rowCount(), 0, 1, 2);
     grid->setColumnStretch(1, 1);

@@ -27,7 +27,9 @@ class CanvasView;
 // magnified canvas shows the drawings' pixels together, each drawing in its
 // own colour and marker; a legend explains them and a table gives each
 // drawing's figures. It does not block the main window; closing it ends the
-// comparison.
+// comparison. It follows the overlay style: presenting, its text, samples
+// and size at the presentation scale; in high contrast, the high-contrast
+// looks.
 class CompareWindow : public QWidget {
     Q_OBJECT
   public:
@@ -57,6 +59,9 @@ class CompareWindow : public QWidget {
     QWidget* BuildSide();
     void LockLastAlgorithms();
     void ShowPixel(QPoint pixel);
+    // The window's size within nine tenths of the screen's available area.
+    QSize Fitted(QSize size) const;
+    void FollowStyle();
     void ShowChooserFor(inspect::CompareBy by);
     void Rerun();
     void ShowTable();
@@ -70,6 +75,8 @@ class CompareWindow : public QWidget {
     inspect::Comparison result_;
     bool fitted_ = false;
     bool choosing_ = false;  // the chooser is being set from code
+    double scale_ = 1.0;     // the presentation scale the window is laid out for
+    QSize usualSize_;        // its size before it was scaled
 
     CanvasView* view_ = nullptr;
     QComboBox* cboCompareBy_ = nullptr;

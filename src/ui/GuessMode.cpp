@@ -14,6 +14,7 @@
 #include "inspect/StepTable.h"
 #include "ui/CanvasView.h"
 #include "ui/MenuTable.h"
+#include "ui/OverlayStyle.h"
 #include "ui/StepThrough.h"
 #include "ui/StepsPanel.h"
 
@@ -22,28 +23,44 @@ namespace rastrel::ui {
 namespace {
 
 // Blue and vermilion stay apart with every common colour vision deficiency;
-// the tick and the cross tell them apart without colour.
-const QColor kAskColour{0, 114, 178};
-const QColor kRightColour{0, 114, 178};
-const QColor kWrongColour{213, 94, 0};
+// the tick and the cross tell them apart without colour. High contrast has
+// purer ones, each with a halo that stands out from it, and a sky blue apart
+// from the deep blue of the step's candidates.
+struct GuessColours {
+    QColor ask, right, wrong;
+};
+GuessColours CurrentGuessColours() {
+    if (CurrentOverlayStyle().highContrast)
+        return {QColor(0, 200, 255), QColor(0, 200, 255), QColor(255, 60, 0)};
+    return {QColor(0, 114, 178), QColor(0, 114, 178), QColor(213, 94, 0)};
+}
+QColor HaloUnder(const QColor& colour) {
+    return CurrentOverlayStyle().highContrast ? HaloColour(colour) : QColor(Qt::white);
+}
 
 QString PointText(inspect::Px p) { return QStringLiteral("(%1, %2)").arg(p.x).arg(p.y); }
 
-// A pixel's square in the view, at least 10 device pixels across.
-QRectF MarkBox(const ViewMapping& m, inspect::Px p) {
+// A pixel's square in the view, at least 10 device pixels across at the
+// usual overlay style on a screen of ratio 1.
+QRectF MarkBox(const QPainter& painter, const ViewMapping& m, inspect::Px p) {
     const QRectF block = m.BlockOf(m.CartesianToPixel(p.x, p.y));
-    const double side = std::max<double>(block.width(), 10);
+    const double side = std::max<double>(block.width(), OverlaySize(painter, 10));
     QRectF box(0, 0, side, side);
     box.moveCenter(block.center());
     return box;
 }
 
-// A stroke drawn twice: wide in white beneath, then in its colour, so that it
-// shows on any pixel.
+// A stroke drawn twice: wide in its halo's colour beneath, then in its own,
+// so that it shows on any pixel.
 void Stroke(QPainter& painter, const QPainterPath& path, const QColor& colour, double width) {
-    painter.strokePath(path,
-                       QPen(Qt::white, width + 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    const double halo = OverlaySize(painter, 1);
+    painter.strokePath(path, QPen(HaloUnder(colour), width + 2 * halo, Qt::SolidLine, Qt::RoundCap,
+                                  Qt::RoundJoin));
     painter.strokePath(path, QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+}
+
+double MarkWidth(const QPainter& painter, const QRectF& box) {
+    return std::max(OverlaySize(painter, 2), box.width() / 8);
 }
 
 void PaintTick(QPainter& painter, const QRectF& box, const QColor& colour) {
@@ -53,7 +70,7 @@ void PaintTick(QPainter& painter, const QRectF& box, const QColor& colour) {
     tick.moveTo(r.left(), r.top() + r.height() * 0.55);
     tick.lineTo(r.left() + r.width() * 0.38, r.bottom());
     tick.lineTo(r.right(), r.top());
-    Stroke(painter, tick, colour, std::max(2.0, box.width() / 8));
+    Stroke(painter, tick, colour, MarkWidth(painter, box));
 }
 
 void PaintCross(QPainter& painter, const QRectF& box, const QColor& colour) {
@@ -64,7 +81,7 @@ void PaintCross(QPainter& painter, const QRectF& box, const QColor& colour) {
     cross.lineTo(r.bottomRight());
     cross.moveTo(r.topRight());
     cross.lineTo(r.bottomLeft());
-    Stroke(painter, cross, colour, std::max(2.0, box.width() / 8));
+    Stroke(painter, cross, colour, MarkWidth(painter, box));
 }
 
 }  // namespace
@@ -229,24 +246,28 @@ void GuessMode::ShowText() {
 
 void GuessMode::Paint(QPainter& painter, const ViewMapping& m) const {
     painter.setRenderHint(QPainter::Antialiasing, true);
+    const GuessColours colours = CurrentGuessColours();
     if (question_) {
         const auto& candidates = question_->candidates.candidates;
+        const double inset = OverlaySize(painter, 1);
         for (std::size_t i = 0; i < candidates.size(); ++i) {
-            const QRectF box = MarkBox(m, candidates[i]).adjusted(1, 1, -1, -1);
+            const QRectF box =
+                MarkBox(painter, m, candidates[i]).adjusted(inset, inset, -inset, -inset);
             const bool picked = question_->picked == i;
             // The candidate under the keyboard: a solid, wider frame; the others dashed.
             painter.setBrush(Qt::NoBrush);
-            painter.setPen(QPen(Qt::white, picked ? 5 : 3));
+            painter.setPen(QPen(HaloUnder(colours.ask), OverlaySize(painter, picked ? 5 : 3)));
             painter.drawRect(box);
-            painter.setPen(QPen(kAskColour, picked ? 3 : 2, picked ? Qt::SolidLine : Qt::DashLine));
+            painter.setPen(QPen(colours.ask, OverlaySize(painter, picked ? 3 : 2),
+                                picked ? Qt::SolidLine : Qt::DashLine));
             painter.drawRect(box);
         }
     } else if (mark_ && mark_->step == stepping_.Current()) {
-        const QRectF box = MarkBox(m, mark_->guess);
+        const QRectF box = MarkBox(painter, m, mark_->guess);
         if (mark_->verdict.right)
-            PaintTick(painter, box, kRightColour);
+            PaintTick(painter, box, colours.right);
         else
-            PaintCross(painter, box, kWrongColour);
+            PaintCross(painter, box, colours.wrong);
     }
     painter.setRenderHint(QPainter::Antialiasing, false);
 }

@@ -44,6 +44,7 @@ void DialogInteraction::WarnSlope(QWidget* parent) {
 std::optional<QColor> DialogInteraction::ChooseColour(QWidget* parent, const QColor& initial) {
     QColorDialog chooser(parent);
     chooser.setObjectName("cdInput");
+    chooser.setAttribute(Qt::WA_WindowPropagation);  // the font of the window it is for
     chooser.setOption(QColorDialog::DontUseNativeDialog);
     chooser.setCurrentColor(initial);
     if (chooser.exec() != QDialog::Accepted) return std::nullopt;
@@ -62,6 +63,7 @@ std::optional<ChosenFile> DialogInteraction::ChooseFile(QWidget* parent, FileAct
                                                         const QString& suggested) {
     QFileDialog dialog(parent, title);
     dialog.setObjectName("cdFile");
+    dialog.setAttribute(Qt::WA_WindowPropagation);  // the font of the window it is for
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     const bool save = action == FileAction::Save;
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);

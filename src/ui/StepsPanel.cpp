@@ -9,6 +9,7 @@
 #include <QTableView>
 
 #include "inspect/StepTable.h"
+#include "ui/CopyKeys.h"
 
 namespace rastrel::ui {
 
@@ -108,6 +109,7 @@ StepsPanel::StepsPanel(QWidget* parent) : QWidget(parent) {
     text_->setAccessibleName("What the step did");
     text_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     text_->setFocusPolicy(Qt::StrongFocus);
+    CopySelectionOnCopyKey(*text_);
     column->addWidget(text_);
 
     table_ = new QTableView(this);
@@ -123,6 +125,7 @@ StepsPanel::StepsPanel(QWidget* parent) : QWidget(parent) {
     table_->setWordWrap(false);
     table_->setTabKeyNavigation(false);  // Tab leaves the table; the arrow keys move in it
     table_->setTextElideMode(Qt::ElideRight);
+    CopySelectionOnCopyKey(*table_);  // Ctrl+C copies the step here, and not the view
     column->addWidget(table_, 1);
     export_ = new QPushButton("&Export Steps...", this);
     export_->setObjectName("cmdExportSteps");

@@ -3,11 +3,14 @@
 // device pixel on the canvas.
 
 #include <QApplication>
+#include <QLabel>
 #include <QScreen>
 #include <cstdlib>
 
 #include "frmDrawTestSupport.h"
 #include "ui/CanvasView.h"
+#include "ui/CompareMarks.h"
+#include "ui/CompareWindow.h"
 #include "ui/MainWindowLayout.h"
 #include "ui/Units.h"
 
@@ -94,6 +97,30 @@ TEST(DevicePixelRatio, EachCanvasPixelIsOneDevicePixelAndAMagnifiedOneASquareOfT
         EXPECT_EQ(zoomed.pixel(block.center().x(), y), inside ? qRgb(0, 0, 0) : qRgb(224, 224, 224))
             << "row " << y - block.top();
     }
+}
+
+// The comparison's legend samples are drawn in device pixels: two drawings
+// split a 24-point sample at its middle device pixel, with no blend between.
+TEST(DevicePixelRatio, TheComparisonLegendIsDrawnInDevicePixels) {
+    RatioWindow t;
+    ASSERT_TRUE(t.exposed);
+    t.LineMode();
+    t.window->Compare();
+    CompareWindow* c = t.window->Comparison();
+    ASSERT_NE(c, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(c));
+    EXPECT_EQ(c->View()->Surface().Width(), t.Canvas().Width());
+    std::vector<QPixmap> samples;
+    for (QLabel* l : c->findChild<QWidget*>("wLegend")->findChildren<QLabel*>())
+        if (!l->pixmap().isNull()) samples.push_back(l->pixmap());
+    ASSERT_EQ(samples.size(), 5u);  // A, B, C, any two, all three
+    const QPixmap& two = samples[3];
+    EXPECT_DOUBLE_EQ(two.devicePixelRatio(), kRatio);
+    const QImage image = two.toImage();
+    ASSERT_EQ(image.size(), QSize(24, 24) * kRatio);
+    const int half = 12 * kRatio;
+    EXPECT_EQ(QColor(image.pixel(half - 1, 0)), kDrawingLooks[0].fill);
+    EXPECT_EQ(QColor(image.pixel(half, 0)), kDrawingLooks[1].fill);
 }
 
 }  // namespace
