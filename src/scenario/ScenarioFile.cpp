@@ -255,17 +255,20 @@ void WriteScenario(const Scenario& scenario, const QString& path) {
                      .arg(name)
                      .arg(kMaxTextLength));
     }
+    WriteWholeFile(path, ScenarioText(scenario));
+}
+
+void WriteWholeFile(const QString& path, const QByteArray& bytes) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         Fail(Kind::CannotWrite, path, "cannot be written: " + file.errorString());
-    const QByteArray text = ScenarioText(scenario);
     // A write cut short (a full disk, a size limit) is not always reported as
     // an error: the temporary file's size tells, before it replaces the old one.
-    const qint64 written = file.write(text);
-    if (written != text.size() || !file.flush() || file.size() != text.size()) {
+    const qint64 written = file.write(bytes);
+    if (written != bytes.size() || !file.flush() || file.size() != bytes.size()) {
         const QString problem = QString("cannot be written: %1 of %2 bytes were written (%3)")
                                     .arg(file.size())
-                                    .arg(text.size())
+                                    .arg(bytes.size())
                                     .arg(file.errorString());
         file.cancelWriting();
         Fail(Kind::CannotWrite, path, problem);

@@ -22,6 +22,11 @@ Scenario ReadScenario(const QString& path);
 // Throws a ScenarioError when the file cannot be written.
 void WriteScenario(const Scenario& scenario, const QString& path);
 
+// Writes `bytes` to `path` through a temporary file that replaces the old
+// file only once it is complete, so that a failed save leaves the old file as
+// it was. Throws a ScenarioError (CannotWrite) naming the file.
+void WriteWholeFile(const QString& path, const QByteArray& bytes);
+
 // The scenario a JSON object describes, every field left out at its start-up
 // value and unknown fields ignored. `source` names the object in messages.
 Scenario ScenarioFromJson(const QJsonObject& object, const QString& source);

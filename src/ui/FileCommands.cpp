@@ -135,7 +135,7 @@ bool FileCommands::SavePictureAs(PictureKind kind, const QString& path) {
 
 bool FileCommands::SaveChosen(const QString& what, const QString& path, const QByteArray& bytes) {
     try {
-        SaveFile(path, bytes);
+        scenario::WriteWholeFile(path, bytes);
     } catch (const scenario::ScenarioError& e) {
         interaction_.ShowFailure(
             &window_, what + " cannot be saved.\n" + QString::fromStdString(ShownMessage(e)));
