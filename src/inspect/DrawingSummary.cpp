@@ -1,10 +1,11 @@
 #include "inspect/DrawingSummary.h"
 
-#include <cmath>
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <vector>
 
+#include "canvas/GridSurface.h"
 #include "canvas/Plotting.h"
 #include "canvas/RasterSurface.h"
 #include "model/ComputationError.h"
@@ -15,8 +16,9 @@
 namespace rastrel::inspect {
 namespace {
 
-// Counts the different canvas pixels set, and whether any point fell off
-// the canvas. Not a grid, so every pixel comes through SetPixel.
+// Counts the different canvas pixels set and keeps the box around them,
+// and whether any point fell off the canvas. Not a grid, so every pixel
+// comes through SetPixel.
 class CountingSurface final : public RasterSurface {
   public:
     CountingSurface(int width, int height)
@@ -27,15 +29,19 @@ class CountingSurface final : public RasterSurface {
     int Width() const override { return width_; }
     int Height() const override { return height_; }
     void SetPixel(float x, float y, Rgb) override {
-        const double px = std::floor(x), py = std::floor(y);
-        if (!(px >= 0 && px < width_ && py >= 0 && py < height_)) {
+        const int px = PixelOf(x), py = PixelOf(y);
+        if (px < 0 || py < 0 || px >= width_ || py >= height_) {
             offCanvas_ = true;
             return;
         }
         const auto at = static_cast<std::size_t>(py) * static_cast<std::size_t>(width_) +
                         static_cast<std::size_t>(px);
-        if (!set_[at]) ++count_;
+        if (set_[at]) return;
         set_[at] = 1;
+        ++count_;
+        box_ = count_ == 1 ? PixelBox{px, py, px, py}
+                           : PixelBox{std::min(box_.left, px), std::min(box_.top, py),
+                                      std::max(box_.right, px), std::max(box_.bottom, py)};
     }
     void Line(float, float, float, float, Rgb) override {}
     void Clear() override {}
@@ -45,13 +51,19 @@ class CountingSurface final : public RasterSurface {
     void SetDrawColour(Rgb) override {}
     void Resize(int, int) override {}
 
-    std::size_t Count() const { return count_; }
-    bool OffCanvas() const { return offCanvas_; }
+    Footprint Result() const {
+        Footprint f;
+        f.pixels = count_;
+        if (count_ > 0) f.box = box_;
+        f.offCanvas = offCanvas_;
+        return f;
+    }
 
   private:
     int width_, height_;
     std::vector<std::uint8_t> set_;
     std::size_t count_ = 0;
+    PixelBox box_;
     bool offCanvas_ = false;
 };
 
@@ -77,8 +89,8 @@ std::string What(Shape shape, const DrawingParams& p) {
 
 }  // namespace
 
-std::string DescribeDrawing(Shape shape, const DrawingParams& params, int canvasWidth,
-                            int canvasHeight) {
+Footprint FootprintOf(Shape shape, const DrawingParams& params, int canvasWidth,
+                      int canvasHeight) {
     DrawingParams copy = params;
     CountingSurface counting(canvasWidth, canvasHeight);
     const PlotTarget target{copy, counting};
@@ -94,11 +106,18 @@ std::string DescribeDrawing(Shape shape, const DrawingParams& params, int canvas
     } catch (const ComputationError& e) {
         failure = e.what();
     }
-    const std::size_t n = counting.Count();
-    std::string text =
-        What(shape, params) + ": " + std::to_string(n) + (n == 1 ? " pixel" : " pixels");
-    if (counting.OffCanvas()) text += ", part of it off the canvas";
-    if (failure) text += ", then it stopped: " + *failure;
+    Footprint f = counting.Result();
+    f.failure = std::move(failure);
+    return f;
+}
+
+std::string DescribeDrawing(Shape shape, const DrawingParams& params, int canvasWidth,
+                            int canvasHeight) {
+    const Footprint f = FootprintOf(shape, params, canvasWidth, canvasHeight);
+    std::string text = What(shape, params) + ": " + std::to_string(f.pixels) +
+                       (f.pixels == 1 ? " pixel" : " pixels");
+    if (f.offCanvas) text += ", part of it off the canvas";
+    if (f.failure) text += ", then it stopped: " + *f.failure;
     return text;
 }
 

@@ -24,7 +24,6 @@
 #include "ui/ClickLabel.h"
 #include "ui/ColourSwatch.h"
 #include "ui/CompareWindow.h"
-#include "ui/DrawingExtent.h"
 #include "ui/ExamplesMenu.h"
 #include "ui/FileCommands.h"
 #include "ui/ExactShape.h"
@@ -555,8 +554,10 @@ std::optional<QRect> frmDraw::LastDrawingPixels() const {
     p.OriginX = params_.OriginX;  // the picture moves with the origin
     p.OriginY = params_.OriginY;
     const int w = picArea_->Surface().Width(), h = picArea_->Surface().Height();
-    const std::optional<rastrel::ui::PixelBox> box =
-        lastDrawing_->line ? rastrel::ui::LineExtent(p, w, h) : rastrel::ui::CircleExtent(p, w, h);
+    const std::optional<rastrel::inspect::PixelBox> box =
+        rastrel::inspect::FootprintOf(lastDrawing_->line ? rastrel::inspect::Shape::Line : rastrel::inspect::Shape::Circle,
+                                      p, w, h)
+            .box;
     if (!box) return std::nullopt;
     return QRect(QPoint(box->left, box->top), QPoint(box->right, box->bottom));
 }

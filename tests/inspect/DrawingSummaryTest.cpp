@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 
 #include "InspectRig.h"
 #include "inspect/DrawingSummary.h"
@@ -89,6 +90,27 @@ TEST(DrawingSummary, AFailingDrawingSaysAfterHowManyPixelsItStoppedAndWhy) {
         overflow.find(": 61 pixels, part of it off the canvas, then it stopped: the decision"),
         std::string::npos)
         << overflow;
+}
+
+TEST(DrawingSummary, TheFootprintBoxesThePixelsOnTheCanvas) {
+    // The canvas is 160 x 120 with the origin at pixel (80, 60), y upwards.
+    Scene line;
+    line.Line("0", "0", "4", 2, choice::kBresenham);
+    const inspect::Footprint f = inspect::FootprintOf(Shape::Line, line.params, 160, 120);
+    ASSERT_TRUE(f.box);
+    EXPECT_EQ(std::tie(f.box->left, f.box->top, f.box->right, f.box->bottom),
+              std::make_tuple(80, 58, 84, 60));
+    // Cut by the right edge: the box ends at the last column, 159.
+    Scene cut;
+    cut.Line("70", "0", "89", 0, choice::kBresenham);
+    const inspect::Footprint c = inspect::FootprintOf(Shape::Line, cut.params, 160, 120);
+    ASSERT_TRUE(c.box);
+    EXPECT_EQ(std::tie(c.box->left, c.box->right), std::make_tuple(150, 159));
+    EXPECT_TRUE(c.offCanvas);
+    // Wholly off the canvas: no box.
+    Scene off;
+    off.Circle("500", "0", 3);
+    EXPECT_FALSE(inspect::FootprintOf(Shape::Circle, off.params, 160, 120).box);
 }
 
 }  // namespace
