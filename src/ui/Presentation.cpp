@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QScreen>
 #include <QShortcut>
+#include <QStatusBar>
 #include <QTimer>
 
 #include "ui/CanvasView.h"
@@ -187,6 +188,14 @@ void Presentation::ApplyFonts() {
     if (auto* position = window_.findChild<QLabel*>("lblPosition")) {
         if (positionHeight_ == 0) positionHeight_ = position->height();
         position->setFixedHeight(active_ ? qRound(positionHeight_ * scale_) : positionHeight_);
+    }
+    // The status bar measures its items again now: it keeps the height of
+    // the tallest item it last measured, and it is asked to measure again
+    // only when an item changes after that, as the position's text does at
+    // the next mouse move.
+    if (auto* bar = window_.findChild<QStatusBar*>()) {
+        QEvent request(QEvent::LayoutRequest);
+        QCoreApplication::sendEvent(bar, &request);
     }
     // The menu bar takes its new height now, before the window changes size,
     // so that the client area is never measured with the old one.
