@@ -70,11 +70,11 @@ TEST(PresentationOnSmallScreens, EveryControlLiesInsideTheClientAreaInItsDesigne
         t.window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(t.window.get()));
         t.Key(Qt::Key_F11);
-        QTRY_COMPARE(t.window->geometry(), screen->geometry());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return t.window->geometry() == screen->geometry(); }));
         QWidget* client = t.window->centralWidget();
         QWidget* panel = t.Find("frameData");
         // Settled: the panel's own controls and the texts at the panel's scale.
-        QTRY_VERIFY(Settled(t));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Settled(t); })) << t.Find("frameData")->width();
         const double scale = PanelScale(t);
         for (const char* name :
              {"frameData", "cmdDrawLine", "cmdDrawCircle", "cmdRefresh", "picArea"}) {
@@ -102,7 +102,7 @@ TEST(PresentationOnSmallScreens, EveryControlLiesInsideTheClientAreaInItsDesigne
         EXPECT_NEAR(panel->y() - line->geometry().bottom() - 1,
                     qRound(PointsToPixels(10, 96) * scale), 1);
         t.Key(Qt::Key_F11);
-        QTRY_VERIFY(!t.window->isFullScreen());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !t.window->isFullScreen(); }));
     }
 }
 
