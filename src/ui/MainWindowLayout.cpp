@@ -12,13 +12,34 @@ PointRect Scaled(const PointRect& r, double scale) {
     return {r.left * scale, r.top * scale, r.width * scale, r.height * scale};
 }
 
+bool Inside(const PointRect& r, double width, double height) {
+    return r.left >= 0 && r.top >= 0 && r.left + r.width <= width && r.top + r.height <= height;
+}
+
+bool AllInside(const MainWindowLayout& l, double width, double height) {
+    for (const PointRect* r :
+         {&l.frameData, &l.cmdDrawLine, &l.cmdDrawCircle, &l.cmdRefresh, &l.picArea})
+        if (!Inside(*r, width, height)) return false;
+    return true;
+}
+
 }  // namespace
+
+double FittingScale(double width, double height, double scale) {
+    if (scale <= 1.0 || AllInside(LayOutMainWindow(width, height, scale), width, height))
+        return scale;
+    for (const double step : {1.75, 1.5, 1.25})
+        if (step < scale && AllInside(LayOutMainWindow(width, height, step), width, height))
+            return step;
+    return 1.0;
+}
 
 MainWindowLayout LayOutMainWindow(double width, double height, double scale) {
     if (scale != 1.0) {
         const MainWindowLayout u = LayOutMainWindow(width / scale, height / scale);
-        return {Scaled(u.frameData, scale), Scaled(u.cmdDrawLine, scale), Scaled(u.cmdDrawCircle, scale),
-                Scaled(u.cmdRefresh, scale), Scaled(u.picArea, scale)};
+        return {Scaled(u.frameData, scale), Scaled(u.cmdDrawLine, scale),
+                Scaled(u.cmdDrawCircle, scale), Scaled(u.cmdRefresh, scale),
+                Scaled(u.picArea, scale)};
     }
     MainWindowLayout l;
     l.frameData.width = kFrameDataWidth;

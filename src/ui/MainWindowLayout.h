@@ -44,6 +44,12 @@ inline constexpr double kCanvasTop = 225 / 20.0;         // 11.25
 // times: the controls grow and keep their designed proportions and spacing.
 MainWindowLayout LayOutMainWindow(double width, double height, double scale = 1.0);
 
+// The scale at which to lay out a client area of width x height points when
+// `scale` is wanted: `scale` itself when every control lies inside the area
+// at it, else the largest of 1.75, 1.5 and 1.25 below it at which they do,
+// else 1.
+double FittingScale(double width, double height, double scale);
+
 // A rectangle in points as pixels at the given logical DPI (points * dpi / 72,
 // each edge rounded to the nearest pixel).
 QRect ToPixels(const PointRect& r, double dpiX, double dpiY);

@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QScreen>
 #include <QShortcut>
+#include <QStatusBar>
 #include <QTimer>
 
 #include "ui/CanvasView.h"
@@ -81,13 +82,14 @@ void Presentation::Enter() {
     auto* dock = qobject_cast<QDockWidget*>(&stepsDock_);
     dockWidth_ = dock && dock->isVisible() ? dock->width() : 0;
     active_ = true;
+    scale_ = kPresentationScale;
     if (!presentation_->isChecked()) presentation_->setChecked(true);
     escape_->setEnabled(true);
 
     OverlayStyle style = CurrentOverlayStyle();
-    style.scale = kPresentationScale;
+    style.scale = scale_;
     SetOverlayStyle(style);
-    ScalePanel(kPresentationScale);
+    ScalePanel(scale_);
     ApplyFonts();
     hooks_.enterFullScreen();
     WidenDock();
@@ -119,16 +121,35 @@ void Presentation::Leave() {
     SettleView();
 }
 
+void Presentation::ShrinkTo(double scale) {
+    if (!active_ || scale >= scale_ || !window_.screen() ||
+        window_.size() != window_.screen()->geometry().size())
+        return;  // not presenting, or the window does not fill the screen yet
+    scale_ = scale;
+    // Not from inside the layout that found the controls too large.
+    QTimer::singleShot(0, this, [this] { ApplyScale(); });
+}
+
+void Presentation::ApplyScale() {
+    if (!active_) return;
+    OverlayStyle style = CurrentOverlayStyle();
+    style.scale = scale_;
+    SetOverlayStyle(style);
+    ScalePanel(scale_);
+    ApplyFonts();
+    WidenDock();
+    hooks_.layOut();
+    SettleView();
+}
+
 void Presentation::WidenDock() {
     auto* dock = qobject_cast<QDockWidget*>(&stepsDock_);
     if (!active_ || !dock || !dock->isVisible()) return;
     // The panel's own hint already follows the larger font.
-    const int usual = dockWidth_ > 0
-                          ? dockWidth_
-                          : qRound(dock->widget()->sizeHint().width() / kPresentationScale);
+    const int usual =
+        dockWidth_ > 0 ? dockWidth_ : qRound(dock->widget()->sizeHint().width() / scale_);
     const int room = window_.screen() ? window_.screen()->geometry().width() * 2 / 5 : usual * 2;
-    window_.resizeDocks({dock}, {std::min(qRound(usual * kPresentationScale), room)},
-                        Qt::Horizontal);
+    window_.resizeDocks({dock}, {std::min(qRound(usual * scale_), room)}, Qt::Horizontal);
 }
 
 void Presentation::ScalePanel(double scale) {
@@ -156,7 +177,7 @@ void Presentation::ApplyFonts() {
     for (QMenu* menu : window_.findChildren<QMenu*>()) menu->setAttribute(Qt::WA_WindowPropagation);
     if (active_) {
         QFont font = QApplication::font();
-        font.setPointSizeF(font.pointSizeF() * kPresentationScale);
+        font.setPointSizeF(font.pointSizeF() * scale_);
         window_.setFont(font);
     } else {
         window_.setFont(QFont());
@@ -166,8 +187,15 @@ void Presentation::ApplyFonts() {
     // font it has.
     if (auto* position = window_.findChild<QLabel*>("lblPosition")) {
         if (positionHeight_ == 0) positionHeight_ = position->height();
-        position->setFixedHeight(active_ ? qRound(positionHeight_ * kPresentationScale)
-                                         : positionHeight_);
+        position->setFixedHeight(active_ ? qRound(positionHeight_ * scale_) : positionHeight_);
+    }
+    // The status bar measures its items again now: it keeps the height of
+    // the tallest item it last measured, and it is asked to measure again
+    // only when an item changes after that, as the position's text does at
+    // the next mouse move.
+    if (auto* bar = window_.findChild<QStatusBar*>()) {
+        QEvent request(QEvent::LayoutRequest);
+        QCoreApplication::sendEvent(bar, &request);
     }
     // The menu bar takes its new height now, before the window changes size,
     // so that the client area is never measured with the old one.

@@ -46,7 +46,12 @@ class Presentation : public QObject {
                  QWidget& stepsDock, Hooks hooks);
 
     bool Active() const { return active_; }
-    double Scale() const { return active_ ? kPresentationScale : 1.0; }
+    double Scale() const { return active_ ? scale_ : 1.0; }
+    // A screen too small for the controls at Scale(): once the window fills
+    // it, everything is laid out again at `scale` (only ever smaller while
+    // presenting), so that the controls keep their proportions to the panel,
+    // its texts and the menus.
+    void ShrinkTo(double scale);
     // While presenting, and after it until the view is back as it was (or
     // the user takes over), the picture keeps its size and every pixel
     // whatever size the window passes through.
@@ -62,6 +67,7 @@ class Presentation : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    void ApplyScale();
     void ScalePanel(double scale);
     void ApplyFonts();
     void SettleView();
@@ -80,6 +86,7 @@ class Presentation : public QObject {
     QShortcut* escape_ = nullptr;
     QWidget* viewport_ = nullptr;  // the view's, known by address while the window goes
     bool active_ = false;
+    double scale_ = kPresentationScale;
     QHash<QWidget*, QRect> designed_;  // the panel's controls as placed before presenting
     // The view before presenting, given back on leaving.
     int factor_ = 1;

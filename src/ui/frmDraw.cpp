@@ -372,12 +372,13 @@ bool frmDraw::HoldsPicture() const { return presentation_ && presentation_->Hold
 void frmDraw::LayOut() {
     const double dpiX = client_->logicalDpiX();
     const double dpiY = client_->logicalDpiY();
-    const double scale = presentation_ ? presentation_->Scale() : 1.0;
-    const auto layOut = [&](QSize client) {
-        return rastrel::ui::LayOutMainWindow(rastrel::ui::PixelsToPoints(client.width(), dpiX),
-                                             rastrel::ui::PixelsToPoints(client.height(), dpiY), scale);
-    };
-    const rastrel::ui::MainWindowLayout l = layOut(client_->size());
+    const double width = rastrel::ui::PixelsToPoints(client_->width(), dpiX);
+    const double height = rastrel::ui::PixelsToPoints(client_->height(), dpiY);
+    // Presenting on a small screen, the controls grow only as far as they fit.
+    const double scale = rastrel::ui::FittingScale(
+        width, height, presentation_ ? presentation_->Scale() : 1.0);
+    if (presentation_) presentation_->ShrinkTo(scale);
+    const rastrel::ui::MainWindowLayout l = rastrel::ui::LayOutMainWindow(width, height, scale);
     frameData_->setGeometry(rastrel::ui::ToPixels(l.frameData, dpiX, dpiY));
     cmdDrawLine_->setGeometry(rastrel::ui::ToPixels(l.cmdDrawLine, dpiX, dpiY));
     cmdDrawCircle_->setGeometry(rastrel::ui::ToPixels(l.cmdDrawCircle, dpiX, dpiY));

@@ -65,6 +65,9 @@ public:
     // area, frame included) and moves it there. The canvas keeps every
     // pixel of its picture that still fits, about the canvas centre.
     void FitToScreen(const QRect& available);
+    // Fits the window's frame, as the window manager has it now, into the
+    // area the window was last fitted to.
+    void FitFrame();
 
     // The window's procedures.
     void SelectLineMode();

@@ -2,16 +2,47 @@
 
 #include <QEvent>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
+#include <functional>
 
 #include "ui/frmDraw.h"
 
+namespace {
+
+// Calls back after each expose of a window: by then the window manager has
+// framed it and told the frame's extents, which need not come with a move
+// or a resize of the window.
+class ExposeWatch : public QObject {
+  public:
+    ExposeWatch(QWindow& window, std::function<void()> exposed)
+        : QObject(&window), exposed_(std::move(exposed)) {
+        window.installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Expose) QTimer::singleShot(0, this, exposed_);
+        return QObject::eventFilter(watched, event);
+    }
+
+  private:
+    std::function<void()> exposed_;
+};
+
+}  // namespace
+
 void frmDraw::ShowMaximised() {
-    if (const QScreen* s = screen()) setGeometry(s->availableGeometry());
+    // A screen with no area (its output turned off) gives nothing to fill:
+    // the window keeps its size until the screen has an area again.
+    if (const QScreen* s = screen(); s && !s->availableGeometry().isEmpty())
+        setGeometry(s->availableGeometry());
     showMaximized();
     fitted_ = true;
-    if (QWindow* w = windowHandle())
+    if (QWindow* w = windowHandle()) {
         connect(w, &QWindow::screenChanged, this, &frmDraw::FollowScreen, Qt::UniqueConnection);
+        if (!w->findChild<ExposeWatch*>()) new ExposeWatch(*w, [this] { FitFrame(); });
+    }
     FollowScreen(screen());
 }
 
@@ -66,10 +97,14 @@ bool frmDraw::event(QEvent* e) {
     const bool handled = QMainWindow::event(e);
     // The window manager has framed the window, or framed it anew: fit the
     // frame into the area again.
-    if (fitted_ && (e->type() == QEvent::Move || e->type() == QEvent::Resize)) {
-        const QSize frame = frameGeometry().size() - geometry().size();
-        if (maximumSize() != (fittedTo_.size() - frame).expandedTo(QSize(0, 0)))
-            FitToScreen(fittedTo_);
-    }
+    if (e->type() == QEvent::Move || e->type() == QEvent::Resize) FitFrame();
     return handled;
+}
+
+void frmDraw::FitFrame() {
+    if (!fitted_ || fittedTo_.isEmpty()) return;
+    const QSize frame = frameGeometry().size() - geometry().size();
+    if (maximumSize() != (fittedTo_.size() - frame).expandedTo(QSize(0, 0)) ||
+        frameGeometry().topLeft() != fittedTo_.topLeft())
+        FitToScreen(fittedTo_);
 }

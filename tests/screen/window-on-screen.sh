@@ -1,0 +1,118 @@
+#!/usr/bin/env bash
+# The real program under a window manager, on a 1920 x 1080 screen (where presenting doubles every control):
+#  - started while the screen's output is off, the window is shown all the
+#    same;
+#  - once shown, its frame and client fill the work area exactly, also when
+#    it started while the output was off and the output came back;
+#  - with a drawing zoomed in (the status bar shown), presentation mode
+#    entered and left again gives back the very same screen, pixel for
+#    pixel, without a mouse move.
+#
+#   tests/screen/window-on-screen.sh PROGRAM
+set -euo pipefail
+program=$1
+source "$(dirname "$0")/../../tools/virtual-screen.sh"
+vs_start window-on-screen 1920x1080x24
+work=$(mktemp -d)
+trap 'rm -rf "$work"; vs_cleanup' EXIT
+cat >"$work/circle.rastrel.json" <<'JSON'
+{"format": "rastrel-scenario", "version": 1, "shape": "circle", "x0": "0", "y0": "0", "radius": 300}
+JSON
+failed=0
+fail() {
+  echo "FAIL: $*" >&2
+  failed=1
+}
+
+# within SECONDS COMMAND...: runs COMMAND every tenth of a second until it
+# succeeds or SECONDS have passed (a loaded machine may be slow to answer).
+within() {
+  local until=$((SECONDS + $1))
+  shift
+  until "$@"; do
+    [ "$SECONDS" -lt "$until" ] || return 1
+    sleep 0.1
+  done
+}
+
+# shot NAME: a screenshot once the screen has stopped changing.
+shot() {
+  import -window root "$work/$1.png"
+  local _
+  for _ in $(seq 1 20); do
+    sleep 0.5
+    import -window root "$work/$1.next.png"
+    if compare -metric AE "$work/$1.png" "$work/$1.next.png" /dev/null >/dev/null 2>&1; then
+      return 0
+    fi
+    mv "$work/$1.next.png" "$work/$1.png"
+  done
+}
+
+same_as_before() {
+  import -window root "$work/after.png"
+  compare -metric AE "$work/before.png" "$work/after.png" /dev/null >/dev/null 2>&1
+}
+
+not() { ! "$@"; }
+shown() { xdotool search --onlyvisible --name '^Rastrel $' >/dev/null 2>&1; }
+
+# The frame extents and the client's place, as the window manager has them.
+frame_and_client() {
+  local extents
+  extents=$(xprop -id "$vs_window" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+  echo "$extents $(xwininfo -id "$vs_window" |
+    awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF}
+         /^ *Width:/ {w = $NF} /^ *Height:/ {h = $NF} END {print x, y, w, h}')"
+}
+
+# The first desktop's work area.
+read -r -a workarea <<<"$(xprop -root _NET_WORKAREA | sed 's/.*= //; s/,//g' | cut -d' ' -f1-4)"
+fitted() {
+  local left right top bottom x y width height
+  read -r left right top bottom x y width height <<<"$(frame_and_client)"
+  last="frame $left $right $top $bottom around $width x $height at $x,$y"
+  [ "$((x - left))" = "${workarea[0]}" ] && [ "$((y - top))" = "${workarea[1]}" ] &&
+    [ "$((left + width + right))" = "${workarea[2]}" ] &&
+    [ "$((top + height + bottom))" = "${workarea[3]}" ]
+}
+expect_fitted() {
+  within 5 fitted || fail "$1: $last, not the work area ${workarea[*]}"
+}
+
+# Started while the output is off, then the output comes back.
+mode=$(xrandr | awk '/^ +[0-9]+x[0-9]+/ {print $1; exit}')
+xrandr --output screen --off 2>/dev/null || true
+sleep 0.5
+vs_launch "$program"
+within 10 shown ||
+  fail "started while the output was off, the window is not shown"
+xrandr --output screen --mode "$mode"
+vs_wait_window
+sleep 1
+expect_fitted "after the output came back"
+kill "$vs_program_pid"
+wait "$vs_program_pid" 2>/dev/null || true
+
+vs_launch "$program" "$work/circle.rastrel.json"
+vs_wait_window
+sleep 1
+expect_fitted "shown"
+
+xdotool mousemove 5 5
+xdotool key --window "$vs_window" alt+c
+sleep 1
+xdotool key --window "$vs_window" ctrl+plus
+sleep 0.3
+xdotool key --window "$vs_window" ctrl+plus
+shot before
+xdotool key --window "$vs_window" F11
+within 10 not same_as_before || fail "presenting changed nothing on the screen"
+shot presenting
+xdotool key --window "$vs_window" F11
+if ! within 10 same_as_before; then
+  differ=$(compare -metric AE "$work/before.png" "$work/after.png" /dev/null 2>&1 || true)
+  fail "after presenting, $differ pixels differ from before"
+fi
+if [ -n "${RASTREL_GRAB_DIR:-}" ]; then cp "$work"/*.png "$RASTREL_GRAB_DIR"/; fi
+exit $failed
