@@ -12,6 +12,7 @@
 
 #include "frmDrawTestSupport.h"
 #include "ui/CanvasView.h"
+#include "Soon.h"
 
 namespace rastrel::ui::testing {
 namespace {
@@ -198,7 +199,7 @@ TEST(GuessMode, StepsThatChooseNothingPlayAndTurningItOffGoOnWithoutAsking) {
     GuessWindow t(true, choice::kBresenham, 12, 5);
     // Play stops at the first question.
     t.Key(Qt::Key_Space);
-    QTRY_VERIFY_WITH_TIMEOUT(t.Said().startsWith("Which pixel does step 1 plot"), 3000);
+    EXPECT_TRUE_SOON(t.Said().startsWith("Which pixel does step 1 plot"), 3000);
     EXPECT_EQ(t.Find<QPushButton>("cmdPlay")->text(), "Pl&ay");
     EXPECT_EQ(t.StepOf(), "step 0 of 13");
     // Previous, a row and End go where they go, without asking and closing the question.

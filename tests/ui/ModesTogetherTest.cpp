@@ -14,6 +14,7 @@
 #include "ui/CompareWindow.h"
 #include "ui/GuessMode.h"
 #include "ui/StepThrough.h"
+#include "Soon.h"
 
 namespace rastrel::ui::testing {
 namespace {
@@ -197,9 +198,11 @@ TEST(ModesTogether, PresentingEscapeInTheComparisonClosesOnlyIt) {
     ASSERT_NE(c, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowActive(c));
     QTest::keyClick(c->windowHandle(), Qt::Key_Escape);
-    QTRY_VERIFY(c.isNull());
+    EXPECT_TRUE_SOON(c.isNull(), 5000);
     EXPECT_TRUE(t.window->Presenting());
-    QTRY_COMPARE(QApplication::activeWindow(), t.window.get());
+    // The window manager gives the main window the focus back; offscreen, the test does.
+    t.window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(t.window.get()));
     t.Key(Qt::Key_Escape);
     EXPECT_FALSE(t.window->Presenting());
 }

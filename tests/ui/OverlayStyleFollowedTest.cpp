@@ -18,6 +18,7 @@
 #include "ui/CompareMarks.h"
 #include "ui/CompareWindow.h"
 #include "ui/OverlayStyle.h"
+#include "Soon.h"
 
 namespace rastrel::ui::testing {
 namespace {
@@ -122,7 +123,7 @@ struct CompareOpen : TestWindow {
     // The main window active again, above the comparison.
     void Activate() {
         window->windowHandle()->requestActivate();
-        QTRY_COMPARE(QApplication::activeWindow(), window.get());
+        EXPECT_EQ_SOON(QApplication::activeWindow(), window.get(), 5000);
     }
     CompareWindow* Open() {
         LineMode();

@@ -17,6 +17,7 @@
 #include "ui/OverlayStyle.h"
 #include "ui/StepThrough.h"
 #include "ui/Units.h"
+#include "Soon.h"
 
 inline void PrintTo(const QRect& r, std::ostream* os) {
     *os << "(" << r.x() << "," << r.y() << " " << r.width() << "x" << r.height() << ")";
@@ -93,7 +94,7 @@ TEST(Presentation, FullScreenWithTheControlsTwiceTheirSizeAndTheDrawingFitted) {
     t.window->DrawLine();
     t.Key(Qt::Key_F11);
     const QRect screen = t.window->screen()->geometry();
-    QTRY_COMPARE(t.window->geometry(), screen);
+    EXPECT_EQ_SOON(t.window->geometry(), screen, 5000);
     EXPECT_TRUE(t.window->Presenting());
     EXPECT_TRUE(t.Action("mnuPresentation")->isChecked());
 
@@ -155,13 +156,13 @@ TEST(Presentation, LeavingGivesBackPictureZoomParametersAndEveryControlsPlace) {
         const WindowState before = WindowState::Of(t);
 
         t.Key(Qt::Key_F11);
-        QTRY_COMPARE(t.window->geometry(), t.window->screen()->geometry());
+        EXPECT_EQ_SOON(t.window->geometry(), t.window->screen()->geometry(), 5000);
         // An activation while presenting (the dialog closing) keeps the picture too.
         t.window->Activate();
         EXPECT_EQ(t.Picture(), before.picture);
         t.Key(leave);
         EXPECT_FALSE(t.window->Presenting());
-        QTRY_COMPARE(t.window->geometry(), before.windowGeometry);
+        EXPECT_EQ_SOON(t.window->geometry(), before.windowGeometry, 5000);
         QTest::qWait(20);  // the view settles once the window has its size
 
         const WindowState after = WindowState::Of(t);
@@ -184,17 +185,17 @@ TEST(Presentation, AWindowFixedToTheAvailableAreaFillsTheScreenAndIsFixedAgainAf
     t.window->ShowMaximised();
     const QRect available(0, 0, 1200, 800);  // a smaller available area than the screen
     t.window->FitToScreen(available);
-    QTRY_COMPARE(t.window->frameGeometry(), available);
+    EXPECT_EQ_SOON(t.window->frameGeometry(), available, 5000);
     const QSize fixed = t.window->minimumSize();
     ASSERT_EQ(t.window->maximumSize(), fixed);
     const QImage picture = t.Picture();
 
     t.Trigger("mnuPresentation");
-    QTRY_COMPARE(t.window->geometry(), t.window->screen()->geometry());
+    EXPECT_EQ_SOON(t.window->geometry(), t.window->screen()->geometry(), 5000);
     EXPECT_EQ(t.Picture(), picture);  // the larger canvas shows the same picture, whole
     t.Trigger("mnuPresentation");
     t.window->FitToScreen(available);
-    QTRY_COMPARE(t.window->frameGeometry(), available);
+    EXPECT_EQ_SOON(t.window->frameGeometry(), available, 5000);
     // Fixed again. (This platform may give the window back without its
     // frame, and so a little larger: the picture then keeps every pixel about
     // its centre.)
@@ -212,14 +213,14 @@ TEST(Presentation, EscapeFirstLeavesSteppingThenPresentation) {
     TestWindow t;
     ASSERT_TRUE(t.exposed);
     t.Key(Qt::Key_F11);
-    QTRY_VERIFY(t.window->Presenting());
+    EXPECT_TRUE_SOON(t.window->Presenting(), 5000);
     t.Key(Qt::Key_F10);
     auto* stepping = t.window->findChild<StepThrough*>();
     ASSERT_NE(stepping, nullptr);
     ASSERT_TRUE(stepping->Active());
     // The steps panel is twice its usual width.
     // The steps panel twice its usual 460 pixels, within two fifths of the screen.
-    QTRY_COMPARE(t.Find("dockSteps")->width(), 1920 * 2 / 5);
+    EXPECT_EQ_SOON(t.Find("dockSteps")->width(), 1920 * 2 / 5, 5000);
     SaveGrab(t.window->grab().toImage(), "stepping");
     t.Key(Qt::Key_Escape);
     EXPECT_FALSE(stepping->Active());
@@ -239,7 +240,7 @@ TEST(Presentation, AfterLeavingTheUsersZoomHoldsWhenTheViewChangesSize) {
     ASSERT_TRUE(t.exposed);
     t.window->DrawCircle();
     t.Key(Qt::Key_F11);
-    QTRY_VERIFY(t.window->Presenting());
+    EXPECT_TRUE_SOON(t.window->Presenting(), 5000);
     t.Key(Qt::Key_F9);  // the steps panel, still open after leaving: a narrower view
     t.Key(Qt::Key_F11);
     QTest::qWait(20);
@@ -257,7 +258,7 @@ TEST(Presentation, MessagesTakeTheWindowsLargerFont) {
     TestWindow t(true);
     ASSERT_TRUE(t.exposed);
     t.Key(Qt::Key_F11);
-    QTRY_VERIFY(t.window->Presenting());
+    EXPECT_TRUE_SOON(t.window->Presenting(), 5000);
     t.LineMode();
     t.params.Y1 = -10;  // a slope below 0: the warning
     double pointSize = 0;

@@ -18,6 +18,7 @@
 
 #include "frmDrawTestSupport.h"
 #include "ui/CanvasView.h"
+#include "Soon.h"
 
 namespace rastrel::ui::testing {
 namespace {
@@ -254,12 +255,11 @@ TEST(StepThrough, PlayRunsAtTheChosenSpeedAndStopsAtTheLastStep) {
     EXPECT_EQ(t.Find<QLabel>("lblSpeed")->text(), "Speed: 60 steps/s");
     t.Key(Qt::Key_Space);
     EXPECT_EQ(t.Find<QPushButton>("cmdPlay")->text(), "P&ause");
-    QTRY_COMPARE_WITH_TIMEOUT(t.StepOf(), QStringLiteral("step 12 of 13"), 3000);
-    QTRY_COMPARE_WITH_TIMEOUT(t.Find<QPushButton>("cmdPlay")->text(), QStringLiteral("Pl&ay"),
-                              1000);
+    EXPECT_EQ_SOON(t.StepOf(), QStringLiteral("step 12 of 13"), 3000);
+    EXPECT_EQ_SOON(t.Find<QPushButton>("cmdPlay")->text(), QStringLiteral("Pl&ay"), 1000);
     // Space again plays from the start; Space once more pauses where it is.
     t.Key(Qt::Key_Space);
-    QTRY_VERIFY_WITH_TIMEOUT(t.Row() > 0, 1000);
+    EXPECT_TRUE_SOON(t.Row() > 0, 1000);
     t.Key(Qt::Key_Space);
     const int paused = t.Row();
     QTest::qWait(100);
