@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QBoxLayout>
+#include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -149,13 +150,22 @@ QSize StepsPanel::sizeHint() const {
 void StepsPanel::SetRecording(const inspect::Recording* recording) {
     model_.SetRecording(recording);
     export_->setEnabled(recording != nullptr);
-    // The columns fit their header and first rows; the pixels take the rest
-    // (a long list shows whole in the cell's tooltip).
-    for (int c = 0; c + 1 < model_.columnCount(); ++c) table_->resizeColumnToContents(c);
+    FitColumns();
     if (!recording) {
         position_->clear();
         text_->clear();
     }
+}
+
+void StepsPanel::FitColumns() {
+    // A long list of pixels shows whole in the cell's tooltip.
+    for (int c = 0; c + 1 < model_.columnCount(); ++c) table_->resizeColumnToContents(c);
+}
+
+void StepsPanel::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    // A larger font (presenting) needs wider columns, a smaller one gives room back.
+    if (event->type() == QEvent::FontChange) FitColumns();
 }
 
 void StepsPanel::ShowStep(std::size_t k, std::size_t count, const QString& text) {

@@ -61,7 +61,13 @@ class StepsPanel : public QWidget {
     // The user selected a row of the table.
     void rowChosen(int row);
 
+  protected:
+    void changeEvent(QEvent* event) override;
+
   private:
+    // The columns fit their header and rows in sight; the pixels take the rest.
+    void FitColumns();
+
     QPushButton* play_ = nullptr;
     QSlider* speed_ = nullptr;
     QLabel* speedText_ = nullptr;

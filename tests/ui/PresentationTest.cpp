@@ -17,6 +17,9 @@
 #include "ui/OverlayStyle.h"
 #include "ui/StepThrough.h"
 #include "ui/Units.h"
+#include <QHeaderView>
+#include <QTableView>
+#include <vector>
 #include "Soon.h"
 
 inline void PrintTo(const QRect& r, std::ostream* os) {
@@ -233,6 +236,34 @@ TEST(Presentation, EscapeFirstLeavesSteppingThenPresentation) {
     QTest::keyClick(t.Find("picArea"), Qt::Key_Escape);
     EXPECT_FALSE(stepping->Active());
     EXPECT_FALSE(t.window->Presenting());
+}
+
+// Stepping first, then presenting: the step table's columns widen with the
+// larger font, so that no header is cut; leaving narrows them again.
+TEST(Presentation, TheStepTablesColumnsFollowTheFont) {
+    TestWindow t;
+    ASSERT_TRUE(t.exposed);
+    t.Key(Qt::Key_F10);
+    auto* table = t.window->findChild<QTableView*>("tblSteps");
+    ASSERT_NE(table, nullptr);
+    QHeaderView* header = table->horizontalHeader();
+    const auto cut = [&] {
+        std::vector<int> columns;
+        for (int c = 0; c + 1 < header->count(); ++c)
+            if (header->sectionSize(c) < header->sectionSizeHint(c)) columns.push_back(c);
+        return columns;
+    };
+    const int before = header->sectionSize(1);
+    EXPECT_EQ(cut(), std::vector<int>{});
+    t.Key(Qt::Key_F11);
+    EXPECT_TRUE_SOON(t.window->Presenting(), 5000);
+    EXPECT_EQ(cut(), std::vector<int>{});
+    EXPECT_GT(header->sectionSize(1), before);
+    t.Key(Qt::Key_Escape);  // leaves the step mode
+    t.Key(Qt::Key_F10);
+    t.Key(Qt::Key_F11);
+    EXPECT_FALSE_SOON(t.window->Presenting(), 5000);
+    EXPECT_EQ(header->sectionSize(1), before);
 }
 
 TEST(Presentation, AfterLeavingTheUsersZoomHoldsWhenTheViewChangesSize) {

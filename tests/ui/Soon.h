@@ -21,3 +21,6 @@
         (void)QTest::qWaitFor([&] { return bool(condition); }, ms); \
         EXPECT_TRUE(condition);                                     \
     } while (0)
+
+// Processes events until the condition fails, for up to ms milliseconds, then expects that.
+#define EXPECT_FALSE_SOON(condition, ms) EXPECT_TRUE_SOON(!(condition), ms)
