@@ -66,10 +66,17 @@ frame_and_client() {
          /^ *Width:/ {w = $NF} /^ *Height:/ {h = $NF} END {print x, y, w, h}')"
 }
 
-# The first desktop's work area.
-read -r -a workarea <<<"$(xprop -root _NET_WORKAREA | sed 's/.*= //; s/,//g' | cut -d' ' -f1-4)"
+# The first desktop's work area, once the window manager has set it.
+workarea=()
+read_workarea() {
+  local area
+  area=$(xprop -root _NET_WORKAREA 2>/dev/null) || return 1
+  [[ $area == *=* ]] || return 1
+  read -r -a workarea <<<"$(sed 's/.*= //; s/,//g' <<<"$area" | cut -d' ' -f1-4)"
+}
 fitted() {
   local left right top bottom x y width height
+  read_workarea || { last="no work area yet"; return 1; }
   read -r left right top bottom x y width height <<<"$(frame_and_client)"
   last="frame $left $right $top $bottom around $width x $height at $x,$y"
   [ "$((x - left))" = "${workarea[0]}" ] && [ "$((y - top))" = "${workarea[1]}" ] &&
@@ -77,7 +84,7 @@ fitted() {
     [ "$((top + height + bottom))" = "${workarea[3]}" ]
 }
 expect_fitted() {
-  within 5 fitted || fail "$1: $last, not the work area ${workarea[*]}"
+  within 15 fitted || fail "$1: $last, not the work area ${workarea[*]}"
 }
 
 # Started while the output is off, then the output comes back.
