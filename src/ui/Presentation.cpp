@@ -171,13 +171,7 @@ void Presentation::ApplyFonts() {
     // Menus and messages are windows of their own: they take the main
     // window's font only when asked to.
     for (QMenu* menu : window_.findChildren<QMenu*>()) menu->setAttribute(Qt::WA_WindowPropagation);
-    if (active_) {
-        QFont font = QApplication::font();
-        font.setPointSizeF(font.pointSizeF() * Scale());
-        window_.setFont(font);
-    } else {
-        window_.setFont(QFont());
-    }
+    window_.setFont(active_ ? ScaledFont(Scale()) : QFont());
     for (ClickLabel* label : window_.findChildren<ClickLabel*>()) label->FitFont();
     // The status bar's position keeps one height whatever it shows, for the
     // font it has.
