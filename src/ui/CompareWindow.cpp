@@ -166,15 +166,7 @@ void CompareWindow::FollowStyle() {
     const bool rescaled = scale != scale_;
     if (rescaled && scale_ == 1.0) usualSize_ = size();
     scale_ = scale;
-    if (rescaled) {
-        if (scale == 1.0) {
-            setFont(QFont());
-        } else {
-            QFont font = QApplication::font();
-            font.setPointSizeF(font.pointSizeF() * scale);
-            setFont(font);
-        }
-    }
+    if (rescaled) setFont(scale == 1.0 ? QFont() : ScaledFont(scale));
     ShowTable();
     ShowLegend();
     if (!rescaled) return;

@@ -13,12 +13,16 @@
 #include "ui/CanvasView.h"
 #include "ui/MenuTable.h"
 #include "ui/PictureFiles.h"
-#include "ui/SavedFile.h"
 #include "ui/frmDraw.h"
 
 namespace rastrel::ui {
 
 namespace {
+
+// `path` with `suffix` (".png") added when its file name has no suffix.
+QString WithSuffix(const QString& path, const QString& suffix) {
+    return QFileInfo(path).fileName().contains('.') ? path : path + suffix;
+}
 
 // A picture file's name for its kind: the kind's suffix added to a name
 // without one, and put in place of the other picture suffix (the proposed

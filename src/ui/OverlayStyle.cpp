@@ -1,9 +1,16 @@
 #include "ui/OverlayStyle.h"
 
+#include <QApplication>
 #include <QPaintDevice>
 #include <QPainter>
 
 namespace rastrel::ui {
+
+QFont ScaledFont(double scale) {
+    QFont font = QApplication::font();
+    font.setPointSizeF(font.pointSizeF() * scale);
+    return font;
+}
 
 namespace {
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QObject>
 #include <QPen>
 
@@ -29,6 +30,10 @@ struct OverlayColours {
 };
 
 const OverlayStyle& CurrentOverlayStyle();
+
+// The application's font at `scale` times its size, for a window laid out
+// larger.
+QFont ScaledFont(double scale);
 // Sets the style; every view that shows overlays paints again.
 void SetOverlayStyle(const OverlayStyle& style);
 

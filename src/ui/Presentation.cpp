@@ -86,11 +86,7 @@ void Presentation::Enter() {
     if (!presentation_->isChecked()) presentation_->setChecked(true);
     escape_->setEnabled(true);
 
-    OverlayStyle style = CurrentOverlayStyle();
-    style.scale = scale_;
-    SetOverlayStyle(style);
-    ScalePanel(scale_);
-    ApplyFonts();
+    ScaleControls();
     hooks_.enterFullScreen();
     WidenDock();
     hooks_.layOut();
@@ -105,11 +101,7 @@ void Presentation::Leave() {
     if (presentation_->isChecked()) presentation_->setChecked(false);
     escape_->setEnabled(false);
 
-    OverlayStyle style = CurrentOverlayStyle();
-    style.scale = 1.0;
-    SetOverlayStyle(style);
-    ScalePanel(1.0);
-    ApplyFonts();
+    ScaleControls();
     auto* dock = qobject_cast<QDockWidget*>(&stepsDock_);
     if (dock && dock->isVisible())
         window_.resizeDocks({dock},
@@ -132,14 +124,18 @@ void Presentation::ShrinkTo(double scale) {
 
 void Presentation::ApplyScale() {
     if (!active_) return;
-    OverlayStyle style = CurrentOverlayStyle();
-    style.scale = scale_;
-    SetOverlayStyle(style);
-    ScalePanel(scale_);
-    ApplyFonts();
+    ScaleControls();
     WidenDock();
     hooks_.layOut();
     SettleView();
+}
+
+void Presentation::ScaleControls() {
+    OverlayStyle style = CurrentOverlayStyle();
+    style.scale = Scale();
+    SetOverlayStyle(style);
+    ScalePanel(Scale());
+    ApplyFonts();
 }
 
 void Presentation::WidenDock() {
@@ -175,19 +171,13 @@ void Presentation::ApplyFonts() {
     // Menus and messages are windows of their own: they take the main
     // window's font only when asked to.
     for (QMenu* menu : window_.findChildren<QMenu*>()) menu->setAttribute(Qt::WA_WindowPropagation);
-    if (active_) {
-        QFont font = QApplication::font();
-        font.setPointSizeF(font.pointSizeF() * scale_);
-        window_.setFont(font);
-    } else {
-        window_.setFont(QFont());
-    }
+    window_.setFont(active_ ? ScaledFont(Scale()) : QFont());
     for (ClickLabel* label : window_.findChildren<ClickLabel*>()) label->FitFont();
     // The status bar's position keeps one height whatever it shows, for the
     // font it has.
     if (auto* position = window_.findChild<QLabel*>("lblPosition")) {
         if (positionHeight_ == 0) positionHeight_ = position->height();
-        position->setFixedHeight(active_ ? qRound(positionHeight_ * scale_) : positionHeight_);
+        position->setFixedHeight(qRound(positionHeight_ * Scale()));
     }
     // The status bar measures its items again now: it keeps the height of
     // the tallest item it last measured, and it is asked to measure again

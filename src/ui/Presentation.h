@@ -68,6 +68,8 @@ class Presentation : public QObject {
 
   private:
     void ApplyScale();
+    // The overlays, the side panel and the fonts at Scale().
+    void ScaleControls();
     void ScalePanel(double scale);
     void ApplyFonts();
     void SettleView();

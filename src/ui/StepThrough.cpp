@@ -169,28 +169,21 @@ bool StepThrough::eventFilter(QObject* watched, QEvent* event) {
         return QObject::eventFilter(watched, event);
     const auto* key = static_cast<QKeyEvent*>(event);
     if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
-    switch (key->key()) {
-        case Qt::Key_Right:
-            Next();
+    // The keys the view takes while stepping, and what each does.
+    static constexpr struct {
+        int key;
+        void (StepThrough::*act)();
+    } kKeys[] = {
+        {Qt::Key_Right, &StepThrough::Next},       {Qt::Key_Left, &StepThrough::Previous},
+        {Qt::Key_Home, &StepThrough::First},       {Qt::Key_End, &StepThrough::Last},
+        {Qt::Key_Space, &StepThrough::TogglePlay}, {Qt::Key_Escape, &StepThrough::Leave},
+    };
+    for (const auto& k : kKeys)
+        if (key->key() == k.key) {
+            (this->*k.act)();
             return true;
-        case Qt::Key_Left:
-            Previous();
-            return true;
-        case Qt::Key_Home:
-            First();
-            return true;
-        case Qt::Key_End:
-            Last();
-            return true;
-        case Qt::Key_Space:
-            TogglePlay();
-            return true;
-        case Qt::Key_Escape:
-            Leave();
-            return true;
-        default:
-            return false;
-    }
+        }
+    return false;
 }
 
 }  // namespace rastrel::ui

@@ -27,7 +27,6 @@
 #include "ui/ExamplesMenu.h"
 #include "ui/FileCommands.h"
 #include "ui/ExactShape.h"
-#include "ui/FailureText.h"
 #include "ui/FocusRing.h"
 #include "ui/GuessMode.h"
 #include "ui/LineDecoration.h"
@@ -67,6 +66,15 @@ void FillWith(QWidget* w, const QColor& colour) {
     p.setColor(w->backgroundRole(), colour);
     w->setPalette(p);
     w->setAutoFillBackground(true);
+}
+
+// Why a drawing stopped, as the failure message says it: the error's text
+// (which already shows its value shortened and escaped) with a capital first
+// letter.
+QString FailureReason(const rastrel::ComputationError& error) {
+    QString reason = QString::fromStdString(error.what());
+    if (!reason.isEmpty()) reason[0] = reason[0].toUpper();
+    return reason;
 }
 
 rastrel::Rgb ToRgb(const QColor& c) {
@@ -489,7 +497,7 @@ void frmDraw::RunDrawing(const QString& shape, const std::function<void()>& draw
     } catch (const rastrel::ComputationError& e) {
         picArea_->UpdatePicture();  // what was drawn before the failure stays
         interaction_->ShowFailure(
-            this, "Drawing the " + shape + " stopped:\n" + rastrel::ui::FailureReason(e) + ".");
+            this, "Drawing the " + shape + " stopped:\n" + FailureReason(e) + ".");
         return;
     }
     picArea_->UpdatePicture();

@@ -102,9 +102,6 @@ bool frmDraw::event(QEvent* e) {
 }
 
 void frmDraw::FitFrame() {
-    if (!fitted_ || fittedTo_.isEmpty()) return;
-    const QSize frame = frameGeometry().size() - geometry().size();
-    if (maximumSize() != (fittedTo_.size() - frame).expandedTo(QSize(0, 0)) ||
-        frameGeometry().topLeft() != fittedTo_.topLeft())
-        FitToScreen(fittedTo_);
+    // The fit changes the window only where it is out of place.
+    if (fitted_) FitToScreen(fittedTo_);
 }
