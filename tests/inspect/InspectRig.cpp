@@ -37,6 +37,14 @@ void Scene::Circle(const std::string& x0, const std::string& y0, int radius, int
     params.PenPrimitive = pen;
 }
 
+void Scene::Draw(const DrawingCase& c) {
+    if (c.shape == inspect::Shape::Line) {
+        Line(c.x0, c.y0, c.x1, c.y1, c.algo, c.thickness, c.pen);
+    } else {
+        Circle(c.x0, c.y0, c.radius, c.thickness, c.pen);
+    }
+}
+
 inspect::Recording Scene::Record(inspect::Shape shape) {
     return inspect::Record(shape, params, canvas, [this] { ++warnings; });
 }

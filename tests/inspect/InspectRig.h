@@ -14,6 +14,16 @@
 
 namespace rastrel::test {
 
+// One line or circle with its algorithm and pen, as a row of a table of cases.
+struct DrawingCase {
+    inspect::Shape shape;
+    std::string x0, y0, x1;
+    int y1, radius;
+    std::string algo;
+    int thickness;
+    std::string pen;
+};
+
 struct Scene {
     Scene(int width = 160, int height = 120);
 
@@ -26,6 +36,8 @@ struct Scene {
               const std::string& pen = choice::kRectangularPen);
     void Circle(const std::string& x0, const std::string& y0, int radius, int thickness = 1,
                 const std::string& pen = choice::kRectangularPen);
+    // Sets the parameters for the case's line or circle.
+    void Draw(const DrawingCase& c);
     inspect::Recording Record(inspect::Shape shape);
 };
 

@@ -26,14 +26,7 @@ using inspect::StepPlayer;
 using test::Picture;
 using test::Scene;
 
-struct Case {
-    Shape shape;
-    std::string x0, y0, x1;
-    int y1, radius;
-    std::string algo;
-    int thickness;
-    std::string pen;
-};
+using Case = test::DrawingCase;
 
 std::string Name(const Case& c) {
     std::string s = c.shape == Shape::Line ? "line (" + c.x0 + ", " + c.y0 + ")-(" + c.x1 + ", " +
@@ -41,14 +34,6 @@ std::string Name(const Case& c) {
                                            : "circle r " + std::to_string(c.radius) + " about (" +
                                                  c.x0 + ", " + c.y0 + ")";
     return s + ", width " + std::to_string(c.thickness) + " " + c.pen;
-}
-
-void Prepare(Scene& s, const Case& c) {
-    if (c.shape == Shape::Line) {
-        s.Line(c.x0, c.y0, c.x1, c.y1, c.algo, c.thickness, c.pen);
-    } else {
-        s.Circle(c.x0, c.y0, c.radius, c.thickness, c.pen);
-    }
 }
 
 // Lines and circles of every algorithm and pen, partly off the 160 x 120
@@ -106,13 +91,13 @@ Normal DrawNormally(const Case& c) {
         }
     };
     Scene direct;
-    Prepare(direct, c);
+    direct.Draw(c);
     draw(direct.params, direct.canvas);
     n.picture = Picture(direct.canvas);
     n.thickness = direct.params.Thickness;
 
     Scene logged;
-    Prepare(logged, c);
+    logged.Draw(c);
     RecordingSurface log(logged.canvas);
     draw(logged.params, log);
     const float ox = ToFloat32(logged.params.OriginX), oy = ToFloat32(logged.params.OriginY);
@@ -177,7 +162,7 @@ TEST(Recording, DrawsAsTheNormalDrawingAndStepsBackAndForthExactly) {
         SCOPED_TRACE(Name(c));
         const Normal normal = DrawNormally(c);
         Scene s;
-        Prepare(s, c);
+        s.Draw(c);
         const std::vector<std::uint32_t> before = Picture(s.canvas);
         const Recording rec = s.Record(c.shape);
 
@@ -271,7 +256,7 @@ TEST(Recording, AFailingDrawingEndsWithItsFailingStep) {
         SCOPED_TRACE(f.name);
         const Normal normal = DrawNormally(f.c);
         Scene s;
-        Prepare(s, f.c);
+        s.Draw(f.c);
         const std::vector<std::uint32_t> before = Picture(s.canvas);
         const Recording rec = s.Record(f.c.shape);
         ASSERT_TRUE(rec.Failed());
@@ -305,7 +290,7 @@ TEST(StepPlayer, FindsTheFirstStepThatPlottedAPixel) {
     for (const Case& c : RandomCases()) {
         SCOPED_TRACE(Name(c));
         Scene t;
-        Prepare(t, c);
+        t.Draw(c);
         const Recording r = t.Record(c.shape);
         const StepPlayer p(r, t.canvas);
         std::map<std::pair<int, int>, std::size_t> first;

@@ -20,14 +20,7 @@ using inspect::Shape;
 using test::Scene;
 using Rows = std::vector<std::vector<std::string>>;
 
-struct TraceCase {
-    Shape shape;
-    std::string x0, y0, x1;
-    int y1, radius;
-    std::string algo;
-    int thickness;
-    std::string pen;
-};
+using TraceCase = test::DrawingCase;
 
 std::string Quoted(const std::string& s) { return "'" + s + "'"; }
 
@@ -68,11 +61,7 @@ Rows TraceSteps(const TraceCase& c) {
 
 Recording RecordCase(const TraceCase& c) {
     Scene s;
-    if (c.shape == Shape::Line) {
-        s.Line(c.x0, c.y0, c.x1, c.y1, c.algo, c.thickness, c.pen);
-    } else {
-        s.Circle(c.x0, c.y0, c.radius, c.thickness, c.pen);
-    }
+    s.Draw(c);
     return s.Record(c.shape);
 }
 

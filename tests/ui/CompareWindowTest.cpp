@@ -319,10 +319,7 @@ TEST(CompareWindow, EachDrawingHasItsColourAndMarkerOnTheMagnifiedView) {
     // (21, 22), Bresenham (21, 21), and nobody (20, 21).
     CompareRig t;
     t.LineMode();
-    t.params.X0 = VariantValue::Int16(20);
-    t.params.Y0 = VariantValue::Int16(20);
-    t.params.X1 = VariantValue::Int16(30);
-    t.params.Y1 = 40;
+    t.LineEnds(20, 20, 30, 40);
     CompareWindow* c = t.Open();
     ASSERT_NE(c, nullptr);
     c->findChild<QCheckBox*>("chkExact")->setChecked(false);

@@ -24,10 +24,7 @@ struct BoxSeen {
 TEST(RealDialogs, TheSlopeWarningIsAPlainTwoLineBoxShownBeforeTheLine) {
     TestWindow t(true);
     t.LineMode();
-    t.params.X0 = VariantValue::Int16(5);
-    t.params.Y0 = VariantValue::Int16(5);
-    t.params.X1 = VariantValue::Int16(15);
-    t.params.Y1 = 25;  // slope 2
+    t.LineEnds(5, 5, 15, 25);  // slope 2
     t.params.LineAlgo = "Simple Algorithm";
 
     std::vector<BoxSeen> boxes;

@@ -265,10 +265,7 @@ TEST(MainWindowDrawing, DrawingsAccumulateUntilRefreshOrClear) {
 TEST(MainWindowDrawing, ALineAwayFromTheOriginLandsRelativeToWhereTheAxesCross) {
     TestWindow t;
     t.LineMode();
-    t.params.X0 = VariantValue::Int16(5);
-    t.params.Y0 = VariantValue::Int16(3);
-    t.params.X1 = VariantValue::Int16(15);
-    t.params.Y1 = 7;
+    t.LineEnds(5, 3, 15, 7);
     t.Click("cmdDrawLine");
     // The pixels of (0,0)-(10,4) moved by (5,3).
     const int ys[] = {0, 0, 1, 1, 2, 2, 2, 3, 3, 4, 4};
@@ -344,10 +341,7 @@ TEST(MainWindowColours, TheChooserOpensWithTheLastColourChosenByEitherSwatch) {
 TEST(MainWindowSlopeWarning, ComesBeforeTheFirstPixelAndTheLineIsDrawnAfterIt) {
     TestWindow t;
     t.LineMode();
-    t.params.X0 = VariantValue::Int16(5);
-    t.params.Y0 = VariantValue::Int16(5);
-    t.params.X1 = VariantValue::Int16(15);
-    t.params.Y1 = 35;  // slope 3
+    t.LineEnds(5, 5, 15, 35);  // slope 3
     t.params.LineAlgo = "DDA Algorithm";
     bool canvasUntouched = false;
     t.fake->onWarn = [&] { canvasUntouched = t.At(5, 5) == kGrey && t.OnlyAxes(kGrey); };

@@ -4,6 +4,7 @@
 // a window built on its own parameters, pixel look-ups in Cartesian
 // coordinates, and a closer for modal dialogs opened from inside a handler.
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -143,6 +144,13 @@ struct TestWindow {
     }
 
     void LineMode() { Click("optLine"); }
+    // The line's end points in the parameter record.
+    void LineEnds(std::int16_t x0, std::int16_t y0, std::int16_t x1, std::int16_t y1) {
+        params.X0 = VariantValue::Int16(x0);
+        params.Y0 = VariantValue::Int16(y0);
+        params.X1 = VariantValue::Int16(x1);
+        params.Y1 = y1;
+    }
 
     DrawingParams params;
     FakeInteraction* fake = nullptr;
