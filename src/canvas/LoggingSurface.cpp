@@ -6,7 +6,8 @@ namespace rastrel {
 
 LoggingSurface::LoggingSurface(GridSurface& canvas, std::vector<PixelWrite>& log, float originX,
                                float originY)
-    : canvas_(canvas),
+    : ForwardingSurface(canvas),
+      canvas_(canvas),
       log_(log),
       originX_(originX),
       originY_(originY),

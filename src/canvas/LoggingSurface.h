@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "canvas/ForwardingSurface.h"
 #include "canvas/GridSurface.h"
 
 namespace rastrel {
@@ -44,7 +45,7 @@ inline std::uint32_t* LogWrite(std::vector<PixelWrite>& log, const GridSurface::
 // whoever draws on a logging surface promises that the observer only takes
 // note of the steps and changes nothing the drawing reads (the canvas, its
 // colour, the parameters).
-class LoggingSurface final : public RasterSurface {
+class LoggingSurface final : public ForwardingSurface {
   public:
     LoggingSurface(GridSurface& canvas, std::vector<PixelWrite>& log, float originX, float originY);
 
@@ -52,18 +53,7 @@ class LoggingSurface final : public RasterSurface {
     std::vector<PixelWrite>& Log() { return log_; }
     LoggingSurface* AsLogging() override { return this; }
 
-    int Width() const override { return canvas_.Width(); }
-    int Height() const override { return canvas_.Height(); }
     void SetPixel(float x, float y, Rgb colour) override;
-    void Line(float x1, float y1, float x2, float y2, Rgb colour) override {
-        canvas_.Line(x1, y1, x2, y2, colour);
-    }
-    void Clear() override { canvas_.Clear(); }
-    void SetBackColour(Rgb colour) override { canvas_.SetBackColour(colour); }
-    Rgb BackColour() const override { return canvas_.BackColour(); }
-    Rgb DrawColour() const override { return canvas_.DrawColour(); }
-    void SetDrawColour(Rgb colour) override { canvas_.SetDrawColour(colour); }
-    void Resize(int width, int height) override { canvas_.Resize(width, height); }
 
   private:
     GridSurface& canvas_;
