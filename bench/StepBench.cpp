@@ -73,19 +73,24 @@ inspect::Shape ShapeOf(const StepCase& c) {
     return c.line ? inspect::Shape::Line : inspect::Shape::Circle;
 }
 
+// One drawing of the case's shape on the target.
+void DrawOnce(const PlotTarget& target, const StepCase& c) {
+    if (c.line) {
+        LineDraw lines(target, [] {});
+        DrawLine(lines);
+    } else {
+        CircleDraw circles(target);
+        DrawCircle(circles);
+    }
+}
+
 // The drawing itself, as Draw Line / Draw Circle runs it.
 void Draw(benchmark::State& state, const StepCase& c) {
     DrawingParams params;
     Configure(params, Canvas(), c);
     const PlotTarget target{params, Canvas()};
     for (auto _ : state) {
-        if (c.line) {
-            LineDraw lines(target, [] {});
-            DrawLine(lines);
-        } else {
-            CircleDraw circles(target);
-            DrawCircle(circles);
-        }
+        DrawOnce(target, c);
         benchmark::ClobberMemory();
     }
 }
@@ -103,13 +108,7 @@ void DrawGeneral(benchmark::State& state, const StepCase& c) {
     PassThrough surface(Canvas());
     const PlotTarget target{params, surface};
     for (auto _ : state) {
-        if (c.line) {
-            LineDraw lines(target, [] {});
-            DrawLine(lines);
-        } else {
-            CircleDraw circles(target);
-            DrawCircle(circles);
-        }
+        DrawOnce(target, c);
         benchmark::ClobberMemory();
     }
 }
