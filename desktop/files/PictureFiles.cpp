@@ -5,6 +5,7 @@
 #include <QPainterPath>
 #include <QSvgGenerator>
 
+#include "files/PixelBlocks.h"
 #include "view/CanvasOverlay.h"
 #include "view/CanvasView.h"
 #include "view/Magnification.h"
@@ -29,8 +30,6 @@ QRect SvgPixels(const CanvasView& view) {
 
 namespace {
 
-QColor ColourOf(Rgb c) { return {c.r, c.g, c.b}; }
-
 // The grid: a line along the top and the left edge of every square, and
 // closing lines along the bottom and the right.
 void PaintGrid(QPainter& painter, QSize pixels, int factor) {
@@ -51,15 +50,15 @@ void PaintGrid(QPainter& painter, QSize pixels, int factor) {
 
 }  // namespace
 
-QByteArray ViewSvg(const CanvasView& view) {
+SvgParts SvgPartsOf(const CanvasView& view) {
     const QRect pixels = SvgPixels(view);
     const int f = view.Factor();
     const QSize size = pixels.size() * f;
     const ViewMapping shown = view.Mapping();
     const ViewMapping m{f, pixels.topLeft() * f, shown.origin};
+    SvgParts parts{view.Surface().Image().copy(pixels), view.Surface().BackColour(), f, {}};
 
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
+    QBuffer buffer(&parts.over);
     buffer.open(QIODevice::WriteOnly);
     QSvgGenerator svg;
     svg.setOutputDevice(&buffer);
@@ -67,22 +66,33 @@ QByteArray ViewSvg(const CanvasView& view) {
     svg.setViewBox(QRect(QPoint(0, 0), size));
     svg.setResolution(96);
     svg.setTitle("Rastrel canvas");
-
-    const QImageSurface& surface = view.Surface();
-    const Rgb back = surface.BackColour();
     QPainter painter(&svg);
-    painter.fillRect(QRect(QPoint(0, 0), size), ColourOf(back));
-    for (int y = pixels.top(); y <= pixels.bottom(); ++y)
-        for (int x = pixels.left(); x <= pixels.right(); ++x) {
-            const Rgb c = surface.PixelAt(x, y);
-            if (c != back) painter.fillRect(m.BlockOf(QPoint(x, y)), ColourOf(c));
-        }
     if (view.GridShown() && f >= kGridFromFactor) PaintGrid(painter, pixels.size(), f);
     const QRect all(QPoint(0, 0), size);
     painter.setRenderHint(QPainter::Antialiasing);
     view.PaintOver(painter, m, all, all);
     painter.end();
-    return bytes;
+    return parts;
 }
+
+QByteArray SvgOf(const SvgParts& parts) {
+    const QByteArray layer =
+        PixelLayerSvg(parts.pixels, parts.back.Pixel() & 0xffffffu, parts.factor);
+    // The pixels go first, under everything the painter drew: right after the
+    // definitions, or else right after the opening tag.
+    QByteArray out = parts.over;
+    qsizetype at = out.indexOf("</defs>");
+    if (at >= 0) {
+        at += 7;
+    } else {
+        at = out.indexOf("<svg");
+        at = at >= 0 ? out.indexOf('>', at) + 1 : 0;
+    }
+    if (at < out.size() && out[at] == '\n') ++at;
+    out.insert(at, layer);
+    return out;
+}
+
+QByteArray ViewSvg(const CanvasView& view) { return SvgOf(SvgPartsOf(view)); }
 
 }  // namespace rastrel::ui

@@ -4,6 +4,8 @@
 #include <QImage>
 #include <QRect>
 
+#include "canvas/Rgb.h"
+
 namespace rastrel::ui {
 
 class CanvasView;
@@ -19,10 +21,23 @@ QByteArray PngBytes(const QImage& image);
 // in sight, whole.
 QRect SvgPixels(const CanvasView& view);
 
-// The magnified view as SVG, for slides: the pixels of SvgPixels, each a
-// square of factor x factor units (the background as one rectangle under
-// them, every other pixel as a square of its own), then the grid, the exact
-// shape, the step being shown and the axis ticks as lines and text.
+// What the SVG of a view is made of, taken from the view on the GUI thread
+// and then put together on any thread: a copy of the picture pixels of
+// SvgPixels, and a document with the grid, the exact shape, the step being
+// shown and the axis ticks as lines and text.
+struct SvgParts {
+    QImage pixels;
+    Rgb back;
+    int factor = 1;
+    QByteArray over;
+};
+SvgParts SvgPartsOf(const CanvasView& view);
+// The document of `over` with the pixels under its lines: the background as
+// one rectangle, and one path of pixel rectangles per other colour (see
+// PixelLayerSvg), each pixel a square of factor x factor units.
+QByteArray SvgOf(const SvgParts& parts);
+
+// The magnified view as SVG, for slides: SvgOf(SvgPartsOf(view)).
 QByteArray ViewSvg(const CanvasView& view);
 
 }  // namespace rastrel::ui

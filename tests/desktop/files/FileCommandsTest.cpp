@@ -17,6 +17,7 @@
 #include <QScrollBar>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
+#include <QRegularExpression>
 #include <QXmlStreamReader>
 #include <csignal>
 #include <cstdlib>
@@ -225,33 +226,47 @@ TEST(FileCommands, TheViewAsShownIsSavedAndCopiedAsTheScreenShowsIt) {
     EXPECT_EQ(Rgb32(QGuiApplication::clipboard()->image()), shot);
 }
 
-// The rectangles of an SVG that are factor x factor squares, by their
-// top-left corner, with the fill of the group they are in.
-std::map<std::pair<int, int>, QString> Squares(const QByteArray& svg, int factor, QSize* size) {
+// The picture pixels' squares an SVG fills, by their top-left corner, with
+// their fill: every rectangle "Mx yhWvHh-Wz" of the pixel paths cut into
+// factor x factor squares. Counts the paths and sets the document's size.
+std::map<std::pair<int, int>, QString> Squares(const QByteArray& svg, int factor, QSize* size,
+                                               int* paths) {
     std::map<std::pair<int, int>, QString> squares;
-    std::vector<QString> fills;
     QXmlStreamReader xml(svg);
+    *paths = 0;
     while (!xml.atEnd()) {
         xml.readNext();
-        if (xml.isStartElement()) {
-            const QXmlStreamAttributes a = xml.attributes();
-            if (xml.name() == u"svg") {
-                const QStringList box = a.value("viewBox").toString().split(' ');
-                if (box.size() == 4) *size = QSize(box[2].toInt(), box[3].toInt());
-            }
-            fills.push_back(a.hasAttribute("fill") ? a.value("fill").toString()
-                                                   : (fills.empty() ? QString() : fills.back()));
-            if (xml.name() == u"rect" && a.value("width").toInt() == factor &&
-                a.value("height").toInt() == factor)
-                squares[{a.value("x").toInt(), a.value("y").toInt()}] = fills.back();
+        if (!xml.isStartElement()) continue;
+        const QXmlStreamAttributes a = xml.attributes();
+        if (xml.name() == u"svg") {
+            const QStringList box = a.value("viewBox").toString().split(' ');
+            if (box.size() == 4) *size = QSize(box[2].toInt(), box[3].toInt());
         }
-        if (xml.isEndElement()) fills.pop_back();
+        if (xml.name() != u"path" || !a.hasAttribute("fill") || a.value("fill") == u"none")
+            continue;
+        ++*paths;
+        const QString fill = a.value("fill").toString();
+        static const QRegularExpression kBlock(R"(M(\d+) (\d+)h(\d+)v(\d+)h-(\d+)z)");
+        const QString d = a.value("d").toString();
+        qsizetype matched = 0;
+        for (auto it = kBlock.globalMatch(d); it.hasNext();) {
+            const QRegularExpressionMatch b = it.next();
+            matched += b.capturedLength();
+            const int x = b.captured(1).toInt(), y = b.captured(2).toInt();
+            const int w = b.captured(3).toInt(), h = b.captured(4).toInt();
+            EXPECT_EQ(b.captured(5).toInt(), w);
+            EXPECT_EQ(x % factor + y % factor + w % factor + h % factor, 0) << b.captured().toStdString();
+            for (int j = y; j < y + h; j += factor)
+                for (int i = x; i < x + w; i += factor)
+                    EXPECT_TRUE(squares.emplace(std::pair(i, j), fill).second) << i << "," << j;
+        }
+        EXPECT_EQ(matched, d.size()) << "path data not made of pixel rectangles";
     }
     EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
     return squares;
 }
 
-TEST(FileCommands, TheSvgHasOneSquarePerPlottedPixelInSightAtItsPlace) {
+TEST(FileCommands, TheSvgFillsTheSquareOfEveryPlottedPixelInSightInItsColourWithOnePathPerColour) {
     const Folder folder;
     FileWindow w;
     ASSERT_TRUE(w.exposed);
@@ -282,7 +297,9 @@ TEST(FileCommands, TheSvgHasOneSquarePerPlottedPixelInSightAtItsPlace) {
                 want[{(x - first.x()) * f, (y - first.y()) * f}] = QColor(c.r, c.g, c.b).name();
         }
     QSize size;
-    const std::map<std::pair<int, int>, QString> got = Squares(svg, f, &size);
+    int paths = 0;
+    const std::map<std::pair<int, int>, QString> got = Squares(svg, f, &size, &paths);
+    EXPECT_EQ(paths, 2);  // one per colour: the line and the axes
     EXPECT_EQ(size, QSize(last.x() - first.x() + 1, last.y() - first.y() + 1) * f);
     EXPECT_EQ(got, want);
     // The red pixels and the black axes are both there.
@@ -299,6 +316,30 @@ TEST(FileCommands, TheSvgHasOneSquarePerPlottedPixelInSightAtItsPlace) {
     painter.end();
     const QPoint inside(start.x() * f + f / 2 + 2, start.y() * f + f / 2 + 2);
     EXPECT_EQ(Rgb::FromPixel(rendered.pixel(inside)), kRed);
+}
+
+// At 1:1 the view shows only the pixels: Qt SVG's rendering of the file is
+// the view's picture, pixel for pixel, and the file stays small.
+TEST(FileCommands, TheSvgAtActualSizeRendersToTheViewPixelForPixel) {
+    const Folder folder;
+    FileWindow w;
+    ASSERT_TRUE(w.exposed);
+    ASSERT_EQ(w.view->Factor(), 1);
+    w.Answer(folder.Path("whole.svg"), 2);
+    w.Trigger("mnuSavePicture");
+    ASSERT_TRUE(w.fake->failures.empty()) << w.fake->failures.front().toStdString();
+    const QByteArray svg = folder.Contents("whole.svg");
+    QSvgRenderer renderer(svg);
+    ASSERT_TRUE(renderer.isValid());
+    const QImage shot = w.ViewShot();
+    ASSERT_EQ(renderer.viewBox().size(), shot.size());
+    QImage rendered(shot.size(), QImage::Format_RGB32);
+    rendered.fill(Qt::white);
+    QPainter painter(&rendered);
+    renderer.render(&painter);
+    painter.end();
+    EXPECT_EQ(rendered, shot);
+    EXPECT_LT(svg.size(), 64 * 1024);
 }
 
 TEST(FileCommands, TheStepTableIsExportedAsTheTraceColumnsInCsv) {
