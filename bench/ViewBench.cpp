@@ -5,18 +5,22 @@
 // factor (grid from 8, centre dots from 16) and the exact shape over the
 // pixels (the circle, or a long line across the view).
 //
-// Runs on Qt's offscreen platform: QT_QPA_PLATFORM is set to offscreen
+// This file holds the program's main; SvgBench.cpp and FirstStepBench.cpp
+// add their cases. Runs on Qt's offscreen platform: QT_QPA_PLATFORM is set to offscreen
 // unless the caller set it.
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QScrollBar>
+#include <QTemporaryFile>
 #include <cstdio>
 #include <memory>
 
+#include "DesktopBench.h"
 #include "canvas/Plotting.h"
 #include "model/DrawingParams.h"
 #include "raster/CircleDraw.h"
@@ -45,25 +49,19 @@ struct Bench {
         DrawCircle(circles);
         view.show();
     }
-    // The view's visible area made exactly 1920 x 1080 at the factor.
     void At(int factor, const std::optional<ui::ExactShape>& exact) {
-        view.ZoomKeepingCentre(factor);
-        view.resize(kWidth, kHeight);
-        for (int i = 0; i < 3 && view.ViewSize() != QSize(kWidth, kHeight); ++i) {
-            const int across =
-                view.verticalScrollBar()->isVisible() ? view.verticalScrollBar()->width() : 0;
-            const int down =
-                view.horizontalScrollBar()->isVisible() ? view.horizontalScrollBar()->height() : 0;
-            view.resize(kWidth + across, kHeight + down);
-        }
-        view.CentreOn(QPointF(kWidth / 2 + 0.5, kHeight / 2 + 0.5));
+        bench::ShowAt(view, factor, QSize(kWidth, kHeight));
         view.SetExactShape(exact);
     }
 };
 
+// Made when first used and released before the application object goes: a
+// widget must not outlive it.
+std::unique_ptr<Bench> theBench;
+
 Bench& TheBench() {
-    static Bench b;
-    return b;
+    if (!theBench) theBench = std::make_unique<Bench>();
+    return *theBench;
 }
 
 void Paint(benchmark::State& state, int factor, int shape) {
@@ -85,11 +83,23 @@ void Paint(benchmark::State& state, int factor, int shape) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+namespace rastrel::bench {
+
+void ShowAt(ui::CanvasView& view, int factor, QSize size) {
+    view.ZoomKeepingCentre(factor);
+    view.resize(size);
+    for (int i = 0; i < 3 && view.ViewSize() != size; ++i) {
+        const int across =
+            view.verticalScrollBar()->isVisible() ? view.verticalScrollBar()->width() : 0;
+        const int down =
+            view.horizontalScrollBar()->isVisible() ? view.horizontalScrollBar()->height() : 0;
+        view.resize(size.width() + across, size.height() + down);
+    }
+    const QSize picture(view.Surface().Width(), view.Surface().Height());
+    view.CentreOn(QPointF(picture.width() / 2 + 0.5, picture.height() / 2 + 0.5));
+}
+
+void RegisterPaint() {
     struct Case {
         const char* name;
         int factor, shape;
@@ -103,7 +113,34 @@ int main(int argc, char** argv) {
             Paint(s, c.factor, c.shape);
         })->Unit(benchmark::kMillisecond);
     }
+}
+
+void ReleasePaint() { theBench.reset(); }
+
+}  // namespace rastrel::bench
+
+int main(int argc, char** argv) {
+    // The offscreen platform's screen is 800 x 800 unless told otherwise, and
+    // a canvas is never larger than its screen: one 3840 x 2160 screen holds
+    // the 1920 x 1080 canvas and the 1920 x 1080 window.
+    QTemporaryFile screens;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        if (!screens.open()) return 1;
+        screens.write(R"({"screens": [{"name": "bench", "x": 0, "y": 0, "width": 3840,)"
+                      R"( "height": 2160, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+        screens.flush();
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(screens.fileName()));
+    }
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    rastrel::bench::RegisterPaint();
+    rastrel::bench::RegisterSvg();
+    rastrel::bench::RegisterFirstStep();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    rastrel::bench::ReleaseFirstStep();
+    rastrel::bench::ReleaseSvg();
+    rastrel::bench::ReleasePaint();
     return 0;
 }

@@ -1,0 +1,119 @@
+// Step Through as the user waits on it: from F10 (frmDraw::StepThrough) until
+// the first step is shown, the view painted with it, in the main window of
+// 1920 x 1080 on Qt's offscreen platform. Wall-clock time: the recording may
+// run on a thread of its own while the window keeps answering. Between two
+// presses the canvas is cleared (not timed), so every press records the
+// same drawing on the same picture.
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QImage>
+#include <memory>
+
+#include "DesktopBench.h"
+#include "model/DrawingParams.h"
+#include "stepping/StepThrough.h"
+#include "view/CanvasView.h"
+#include "window/frmDraw.h"
+
+namespace {
+
+using namespace rastrel;
+
+struct StepCase {
+    const char* name;
+    bool line;
+    const char* x0;
+    const char* y0;
+    const char* x1;
+    int y1, radius;
+    const char* algo;
+    int thickness;
+    const char* pen;
+};
+
+constexpr StepCase kCases[] = {
+    {"first_step/circle_r50_thin", false, "0", "0", "", 0, 50, "", 1, choice::kRectangularPen},
+    {"first_step/line1600_bresenham_rect15", true, "-800", "-300", "800", 300, 0,
+     choice::kBresenham, 15, choice::kRectangularPen},
+    // The 32767-column line of the stepping benchmarks: 32767 steps of 226 pixels.
+    {"first_step/line32767_bresenham_rect15", true, "-16383", "-8191", "16383", 8191, 0,
+     choice::kBresenham, 15, choice::kRectangularPen},
+    // The largest circle with the widest square: most of it far off the canvas.
+    {"first_step/circle_r32760_rect15", false, "0", "0", "", 0, 32760, "", 15,
+     choice::kRectangularPen},
+};
+
+struct Window {
+    DrawingParams params;
+    std::unique_ptr<frmDraw> window;
+    QImage target{1920, 1080, QImage::Format_RGB32};
+    Window() {
+        window = std::make_unique<frmDraw>(params);
+        window->resize(1920, 1080);
+        window->show();
+        QCoreApplication::processEvents();
+    }
+};
+
+std::unique_ptr<Window> theWindow;
+
+void FirstStep(benchmark::State& state, const StepCase& c) {
+    if (!theWindow) theWindow = std::make_unique<Window>();
+    Window& w = *theWindow;
+    frmDraw& window = *w.window;
+    if (c.line)
+        window.SelectLineMode();
+    else
+        window.SelectCircleMode();
+    auto* stepping = window.findChild<ui::StepThrough*>();
+    auto* view = window.findChild<ui::CanvasView*>("picArea");
+    if (!stepping || !view) {
+        state.SkipWithError("no Step Through or no canvas in the window");
+        return;
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        window.ClearCanvas();
+        DrawingParams& p = w.params;
+        p.X0 = VariantValue::Text(c.x0);
+        p.Y0 = VariantValue::Text(c.y0);
+        p.X1 = VariantValue::Text(c.x1);
+        p.Y1 = static_cast<std::int16_t>(c.y1);
+        p.Radius = static_cast<std::int16_t>(c.radius);
+        if (c.line) p.LineAlgo = c.algo;
+        p.Thickness = static_cast<std::int16_t>(c.thickness);
+        p.PenPrimitive = c.pen;
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+
+        window.StepThrough();
+        if (!stepping->Active()) {
+            QEventLoop loop;
+            QObject::connect(stepping, &ui::StepThrough::started, &loop, &QEventLoop::quit);
+            loop.exec();
+        }
+        view->viewport()->render(&w.target);
+        benchmark::DoNotOptimize(w.target.constBits());
+    }
+    state.counters["steps"] = stepping->Recorded()
+                                  ? static_cast<double>(stepping->Recorded()->steps.size())
+                                  : 0.0;
+}
+
+}  // namespace
+
+namespace rastrel::bench {
+
+void RegisterFirstStep() {
+    for (const StepCase& c : kCases)
+        benchmark::RegisterBenchmark(c.name, [&c](benchmark::State& s) { FirstStep(s, c); })
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
+}
+
+void ReleaseFirstStep() { theWindow.reset(); }
+
+}  // namespace rastrel::bench
