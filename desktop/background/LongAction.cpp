@@ -76,8 +76,8 @@ bool LongAction::Worker::OnGuiThread(const std::function<void()>& f) {
     return request->done;
 }
 
-LongAction::LongAction(QWidget& window, QString label)
-    : QObject(&window), window_(window), label_(std::move(label)) {}
+LongAction::LongAction(QWidget& window, QString label, QObject* parent)
+    : QObject(parent ? parent : &window), window_(window), label_(std::move(label)) {}
 
 LongAction::~LongAction() { Cancel(); }
 

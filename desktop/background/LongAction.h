@@ -47,8 +47,9 @@ class LongAction : public QObject {
         std::shared_ptr<Job> job_;
     };
 
-    // `window`: the window the progress dialog is modal to; `label`: what it says is being done.
-    LongAction(QWidget& window, QString label);
+    // `window`: the window the progress dialog is modal to; `label`: what it
+    // says is being done; `parent`: the owner (the window when none).
+    LongAction(QWidget& window, QString label, QObject* parent = nullptr);
     ~LongAction() override;
 
     // Runs `work` on the pool (dropping whatever work ran before), then

@@ -4,7 +4,10 @@
 #include <QDockWidget>
 #include <QKeyEvent>
 #include <QMainWindow>
+#include <algorithm>
+#include <cstdint>
 
+#include "background/LongAction.h"
 #include "inspect/StepTable.h"
 #include "view/CanvasView.h"
 #include "stepping/StepOverlay.h"
@@ -54,15 +57,73 @@ StepThrough::StepThrough(QMainWindow& window, DrawingParams& params, CanvasView&
         if (const std::optional<std::size_t> k = StepAtPixel(pixel)) GoTo(*k);
     });
     view_.installEventFilter(this);
+
+    recorder_ = new LongAction(window, "Recording the drawing for Step Through...", this);
+    connect(recorder_, &LongAction::failed, this, [this](const QString& what) {
+        if (reportFailure)
+            reportFailure(params_.ShapeMode == choice::kLine ? "line" : "circle",
+                          what.toStdString());
+    });
 }
 
 StepThrough::~StepThrough() = default;
 
-void StepThrough::Start(inspect::Shape shape) {
+namespace {
+
+// What a recording on its own thread gives back: the recording, and the
+// picture and the pen width it left.
+struct Outcome {
+    inspect::Recording recording;
+    QImage picture;
+    std::int16_t thickness = 0;
+};
+
+// Copies the picture's pixels onto the canvas of its size.
+void CopyPixels(const QImage& picture, GridSurface& canvas) {
+    const GridSurface::Memory m = canvas.PixelMemory();
+    for (int y = 0; y < m.height; ++y)
+        std::copy_n(reinterpret_cast<const std::uint32_t*>(picture.constScanLine(y)), m.width,
+                    m.bits + y * m.stride);
+}
+
+}  // namespace
+
+bool StepThrough::Pending() const { return recorder_->Running(); }
+
+void StepThrough::Start(inspect::Shape shape, std::function<void()> recorded) {
     Leave();
+    // The drawing runs on a copy of the canvas and of the parameters; the
+    // result counts only while the canvas is as it was.
+    const QImageSurface& canvas = view_.Surface();
+    const QImage before = canvas.Snapshot();
+    const Rgb back = canvas.BackColour(), draw = canvas.DrawColour();
+    const std::function<void()> warn = warnSlope ? warnSlope : [] {};
+    recorder_->Start<Outcome>(
+        [shape, params = params_, before, back, draw, warn](LongAction::Worker& worker) {
+            QImageSurface copy(before.width(), before.height());
+            copy.SetBackColour(back);
+            copy.SetDrawColour(draw);
+            CopyPixels(before, copy);
+            DrawingParams p = params;
+            Outcome r;
+            r.recording =
+                inspect::Record(shape, p, copy, [&worker, &warn] { worker.OnGuiThread(warn); });
+            r.picture = copy.Image();
+            r.thickness = p.Thickness;
+            return r;
+        },
+        [this, shape, before, recorded = std::move(recorded)](Outcome r) {
+            if (view_.Surface().Image() != before) return;  // the canvas changed meanwhile
+            if (recorded) recorded();  // with the parameters as the drawing found them
+            CopyPixels(r.picture, view_.Surface());
+            params_.Thickness = r.thickness;
+            Show(shape, std::move(r.recording));
+        });
+}
+
+void StepThrough::Show(inspect::Shape shape, inspect::Recording recording) {
     GridSurface& canvas = view_.Surface();
-    recording_ = inspect::Record(
-        shape, params_, canvas, warnSlope ? warnSlope : [] {});
+    recording_ = std::move(recording);
     if (recording_->steps.empty()) {
         // Nothing to step through (a text that is no number fails before step 0).
         if (recording_->failure && reportFailure)
@@ -91,6 +152,7 @@ void StepThrough::Start(inspect::Shape shape) {
 }
 
 void StepThrough::Leave() {
+    recorder_->Cancel();
     if (!player_) return;
     Pause();
     player_->Last();

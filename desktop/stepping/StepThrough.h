@@ -21,6 +21,7 @@ class QPainter;
 namespace rastrel::ui {
 
 class CanvasView;
+class LongAction;
 class StepsPanel;
 class ViewMenu;
 
@@ -30,7 +31,10 @@ class ViewMenu;
 // (a dock, hidden until asked for) holds the controls and the step table;
 // while stepping, the keys Right, Left, Home, End, Space and Escape on the
 // canvas do the same. Leaving shows the last step, which leaves the canvas
-// exactly as the drawing itself left it.
+// exactly as the drawing itself left it. A long recording runs on a thread of
+// its own, on copies of the canvas and the parameters, behind a progress
+// dialog whose Cancel leaves everything as it was; the result is then copied
+// over the canvas, which the recording leaves exactly as drawing it would.
 class StepThrough : public QObject {
     Q_OBJECT
   public:
@@ -50,11 +54,17 @@ class StepThrough : public QObject {
     std::function<void(QPainter&, const ViewMapping&, const QRect& exposed)> paintOver;
 
     // Records the drawing of the shape and shows step 0, paused, with the
-    // canvas focused and the panel shown.
-    void Start(inspect::Shape shape);
-    // Goes to the last step and leaves the step mode; nothing when not stepping.
+    // canvas focused and the panel shown; `recorded` is called once the
+    // recording is in, before anything is shown. A recording that takes
+    // long goes on after Start returns (Pending), and a cancel of it does
+    // nothing at all.
+    void Start(inspect::Shape shape, std::function<void()> recorded = {});
+    // Goes to the last step and leaves the step mode, or drops a pending
+    // recording; nothing when neither.
     void Leave();
     bool Active() const { return player_ != nullptr; }
+    bool Pending() const;
+    LongAction& Recorder() const { return *recorder_; }
 
     void GoTo(std::size_t k);
     void Next();
@@ -81,6 +91,8 @@ class StepThrough : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // Shows the recording that came in: its drawing on the canvas, step 0.
+    void Show(inspect::Shape shape, inspect::Recording recording);
     void ShowCurrent();
     void Pause();
     QString StepText(std::size_t k) const;
@@ -93,6 +105,7 @@ class StepThrough : public QObject {
     StepsPanel* panel_ = nullptr;
     std::optional<inspect::Recording> recording_;
     std::unique_ptr<inspect::StepPlayer> player_;
+    LongAction* recorder_ = nullptr;
     QTimer timer_;
 };
 

@@ -506,8 +506,9 @@ void frmDraw::RunDrawing(const QString& shape, const std::function<void()>& draw
 void frmDraw::StepThrough() {
     const bool line = params_.ShapeMode == rastrel::choice::kLine;
     stepping_->Leave();
-    NoteDrawing(line);
-    stepping_->Start(line ? rastrel::inspect::Shape::Line : rastrel::inspect::Shape::Circle);
+    // Noted once the recording is in: a cancelled one leaves the last drawing as it was.
+    stepping_->Start(line ? rastrel::inspect::Shape::Line : rastrel::inspect::Shape::Circle,
+                     [this, line] { NoteDrawing(line); });
 }
 
 void frmDraw::Compare() {
