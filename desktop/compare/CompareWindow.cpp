@@ -20,6 +20,7 @@
 #include <QVariant>
 #include <algorithm>
 
+#include "background/LongAction.h"
 #include "canvas/GridSurface.h"
 #include "view/CanvasView.h"
 #include "compare/CompareMarks.h"
@@ -149,6 +150,12 @@ CompareWindow::CompareWindow(inspect::Shape shape, const DrawingParams& params,
     layout->addWidget(BuildChooser());
     layout->addWidget(splitter, 1);
 
+    runner_ = new LongAction(*this, "Comparing the drawings...", this);
+    connect(runner_, &LongAction::cancelled, this, &CompareWindow::GiveBack);
+    connect(runner_, &LongAction::failed, this, [this](const QString& what) {
+        GiveBack();
+        if (lblNote_) lblNote_->setText("The comparison stopped: " + what + ".");
+    });
     resize(Fitted(kDesignedSize));
     FollowStyle();
     connect(&OverlayStyleChanges(), &OverlayStyleSignals::changed, this,
@@ -366,7 +373,7 @@ inspect::CompareChoice CompareWindow::Choice() const {
     return c;
 }
 
-void CompareWindow::Choose(const inspect::CompareChoice& c) {
+void CompareWindow::SetChooser(const inspect::CompareChoice& c) {
     choosing_ = true;
     const int at = cboCompareBy_->findData(static_cast<int>(c.by));
     cboCompareBy_->setCurrentIndex(std::max(at, 0));
@@ -381,22 +388,50 @@ void CompareWindow::Choose(const inspect::CompareChoice& c) {
     ShowChooserFor(Choice().by);
     LockLastAlgorithms();
     choosing_ = false;
+}
+
+void CompareWindow::Choose(const inspect::CompareChoice& c) {
+    SetChooser(c);
     Rerun();
 }
 
+bool CompareWindow::Pending() const { return runner_->Running(); }
+
 void CompareWindow::Rerun() {
     const GridSurface& s = view_->Surface();
-    result_ = inspect::RunComparison(shape_, params_, inspect::VariantsOf(Choice(), params_),
-                                     s.Width(), s.Height());
+    const inspect::CompareChoice choice = Choice();
+    // The drawings run on copies of the parameters, on a canvas of their own.
+    runner_->Start<inspect::Comparison>(
+        [shape = shape_, params = params_, variants = inspect::VariantsOf(choice, params_),
+         w = s.Width(), h = s.Height()](LongAction::Worker&) {
+            return inspect::RunComparison(shape, params, variants, w, h);
+        },
+        [this, choice](inspect::Comparison result) { ShowResult(std::move(result), choice); });
+}
+
+void CompareWindow::ShowResult(inspect::Comparison result, const inspect::CompareChoice& choice) {
+    const bool first = !hasResult_;
+    result_ = std::move(result);
+    shown_ = choice;
+    hasResult_ = true;
     ShowTable();
     ShowLegend();
     ShowNote();
     view_->UpdatePicture();
+    if (first && fitted_) FitDrawings();  // shown before the first figures came in
+}
+
+void CompareWindow::GiveBack() {
+    if (!hasResult_) {
+        close();
+        return;
+    }
+    SetChooser(shown_);
 }
 
 QString CompareWindow::Caption(std::size_t drawing) const {
     const inspect::Variant& v = result_.drawings.at(drawing).variant;
-    switch (Choice().by) {
+    switch (shown_.by) {
         case CompareBy::Algorithms:
             return QString::fromStdString(v.algorithm);
         case CompareBy::Pens:

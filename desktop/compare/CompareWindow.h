@@ -19,6 +19,7 @@ class GridSurface;
 namespace rastrel::ui {
 
 class CanvasView;
+class LongAction;
 
 // The comparison window: two or three drawings of the current shape side by
 // side, each run as Draw would run it but on a copy of the parameters and on
@@ -27,7 +28,10 @@ class CanvasView;
 // magnified canvas shows the drawings' pixels together, each drawing in its
 // own colour and marker; a legend explains them and a table gives each
 // drawing's figures. It does not block the main window; closing it ends the
-// comparison. It follows the overlay style: presenting, its text, samples
+// comparison. A comparison that takes long runs on a thread of its own
+// behind a progress dialog while the window answers; a cancel gives back
+// the choice and the figures shown before (or, for the first comparison, closes
+// the window). It follows the overlay style: presenting, its text, samples
 // and size at the presentation scale; in high contrast, the high-contrast
 // looks.
 class CompareWindow : public QWidget {
@@ -43,7 +47,12 @@ class CompareWindow : public QWidget {
     // two algorithms leaves the algorithms as they were.
     void Choose(const inspect::CompareChoice& choice);
     inspect::CompareChoice Choice() const;
+    // The comparison shown, and the choice it was made for.
     const inspect::Comparison& Result() const { return result_; }
+    const inspect::CompareChoice& ShownChoice() const { return shown_; }
+    // A comparison is being worked out.
+    bool Pending() const;
+    LongAction& Runner() const { return *runner_; }
     CanvasView* View() const { return view_; }
 
     // The largest factor at which every drawn pixel on the picture fits the
@@ -63,7 +72,12 @@ class CompareWindow : public QWidget {
     QSize Fitted(QSize size) const;
     void FollowStyle();
     void ShowChooserFor(inspect::CompareBy by);
+    // Sets the chooser's controls from code, comparing nothing.
+    void SetChooser(const inspect::CompareChoice& choice);
     void Rerun();
+    void ShowResult(inspect::Comparison result, const inspect::CompareChoice& choice);
+    // The comparison was cancelled or failed: the choice shown before comes back.
+    void GiveBack();
     void ShowTable();
     void ShowLegend();
     void ShowNote();
@@ -73,6 +87,9 @@ class CompareWindow : public QWidget {
     DrawingParams params_;  // the copy every drawing starts from
     QSize canvasSize_;
     inspect::Comparison result_;
+    inspect::CompareChoice shown_;  // the choice result_ was made for
+    bool hasResult_ = false;
+    LongAction* runner_ = nullptr;
     bool fitted_ = false;
     bool choosing_ = false;  // the chooser is being set from code
     double scale_ = 1.0;     // the presentation scale the window is laid out for
