@@ -120,7 +120,7 @@ void Record(benchmark::State& state, const StepCase& c) {
     std::size_t writes = 0;
     for (auto _ : state) {
         const inspect::Recording rec = inspect::Record(ShapeOf(c), params, Canvas());
-        writes = rec.writes.size();
+        writes = rec.WriteCount();
         benchmark::DoNotOptimize(rec.steps.data());
     }
     state.counters["writes"] = static_cast<double>(writes);
