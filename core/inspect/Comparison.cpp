@@ -79,7 +79,7 @@ Comparison RunComparison(Shape shape, const DrawingParams& current,
         c.exact = rec.exact;
         const std::size_t d = plotted.size();
         for (std::size_t k = 0; k < rec.steps.size(); ++k)
-            rec.ForEachPoint(k, [&](int x, int y) { planes.Add(d, x, y); });
+            rec.ForEachRun(k, [&](int x, int bottom, int top) { planes.AddRun(d, x, bottom, top); });
         plotted.push_back({rec.exact, rec.thicknessAfter, OwnPoints(rec), rec.WriteCount()});
     }
     c.metrics = Figures(planes, plotted);

@@ -120,12 +120,8 @@ Metrics FiguresOf(const PixelPlanes& planes, std::size_t d, const PlottedDrawing
     }
     m.emptyRows = static_cast<std::size_t>(rowSpan.Size() - rowsUsed);
     if (drawing.thickness > 1) {
-        const auto covers = [&](double px, double py) {
-            const double fx = std::floor(px + 0.5), fy = std::floor(py + 0.5);
-            if (!(fx >= -32768 && fx <= 32767 && fy >= -32768 && fy <= 32767)) return false;
-            return planes.Has(d, static_cast<int>(fx), static_cast<int>(fy));
-        };
-        rules::Widths(e, drawing.own, drawing.thickness, covers, m);
+        rules::Widths(e, drawing.own, drawing.thickness,
+                      [&](int x, int y) { return planes.Has(d, x, y); }, m);
     }
     return m;
 }

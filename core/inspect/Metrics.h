@@ -44,9 +44,9 @@ std::vector<Px> OwnPoints(const Recording& recording);
 // - gaps = emptyColumns + emptyRows + breaks.
 // - thinnest, thickest (thick drawings only): the width across the stroke
 //   as drawn, the length of a straight cut across it that lies in plotted
-//   pixels (each pixel the unit square about its integer centre), measured
-//   in steps of 1/16 pixel on both sides of its middle and without leaving
-//   the pixels. A line is cut through the centre of each of its own pixels
+//   pixels (each pixel the unit square about its integer centre), followed
+//   from pixel to pixel on both sides of its middle (across a corner into
+//   the diagonal pixel) up to the first pixel not plotted. A line is cut through the centre of each of its own pixels
 //   that lies more than the pen's reach (Thickness / 2) from both ends of the
 //   drawn stroke, square to the stroke's own direction (from its first to
 //   its last own pixel), so that a stroke that leaves the exact line is

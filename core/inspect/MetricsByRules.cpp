@@ -24,11 +24,6 @@ class PixelSet {
         for (const Px p : distinct) set_.insert(Key(p.x, p.y));
     }
     bool Has(int x, int y) const { return set_.count(Key(x, y)) != 0; }
-    // A point of the plane lies in the pixel whose unit square about its
-    // integer centre holds it.
-    bool Covers(double x, double y) const {
-        return Has(static_cast<int>(std::floor(x + 0.5)), static_cast<int>(std::floor(y + 0.5)));
-    }
 
   private:
     std::unordered_set<std::uint64_t> set_;
@@ -109,8 +104,7 @@ Metrics MeasureByRules(const MeasuredDrawing& d) {
     m.emptyColumns = Empty(rules::Columns(e), xs);
     m.emptyRows = Empty(rules::Rows(e), ys);
     if (d.thickness > 1)
-        rules::Widths(e, d.own, d.thickness,
-                      [&set](double x, double y) { return set.Covers(x, y); }, m);
+        rules::Widths(e, d.own, d.thickness, [&set](int x, int y) { return set.Has(x, y); }, m);
     return m;
 }
 

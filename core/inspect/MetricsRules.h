@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <vector>
 
@@ -40,26 +41,36 @@ inline Extent Rows(const ExactShape& e) {
     return e.shape == Shape::Circle ? Span(e.y0 - r, e.y0 + r) : Span(e.y0, e.y1);
 }
 
-// How far from (x, y) along (nx, ny) the pixels reach without a break: in
-// steps of 1/16, then the last step halved until it is below 1e-6.
-// covers(x, y) tells whether a point of the plane lies in a plotted pixel.
-template <class Covers>
-double Reach(const Covers& covers, double x, double y, double nx, double ny) {
-    constexpr double kStep = 1.0 / 16;
-    double t = 0;
-    while (covers(x + (t + kStep) * nx, y + (t + kStep) * ny)) t += kStep;
-    double lo = t, hi = t + kStep;
-    while (hi - lo > 1e-6) {
-        const double mid = (lo + hi) / 2;
-        (covers(x + mid * nx, y + mid * ny) ? lo : hi) = mid;
+// How far from (x, y) along the unit direction (nx, ny) the plotted pixels
+// reach without a break: the cut is followed from pixel to pixel (across a
+// corner straight into the diagonal one) until it enters one that is not
+// plotted. has(px, py) tells whether the pixel (px, py) is plotted; the
+// point (x, y) lies in the pixel whose unit square about its integer centre
+// holds it, a point on an edge in the one above or to the right.
+template <class Has>
+double Reach(const Has& has, double x, double y, double nx, double ny) {
+    constexpr double kNever = std::numeric_limits<double>::infinity();
+    const int sx = nx > 0 ? 1 : -1, sy = ny > 0 ? 1 : -1;
+    int px = static_cast<int>(std::floor(x + 0.5)), py = static_cast<int>(std::floor(y + 0.5));
+    for (;;) {
+        // Where the cut leaves the pixel through a side and through the top or bottom.
+        const double tx = nx != 0 ? (px + 0.5 * sx - x) / nx : kNever;
+        const double ty = ny != 0 ? (py + 0.5 * sy - y) / ny : kNever;
+        const bool across = tx <= ty, up = ty <= tx;
+        const int qx = across ? px + sx : px, qy = up ? py + sy : py;
+        if (!has(qx, qy)) return std::min(tx, ty);
+        px = qx;
+        py = qy;
     }
-    return lo;
 }
 
-template <class Covers>
-double WidthAt(const Covers& covers, double x, double y, double nx, double ny) {
-    if (!covers(x, y)) return 0;
-    return Reach(covers, x, y, nx, ny) + Reach(covers, x, y, -nx, -ny);
+template <class Has>
+double WidthAt(const Has& has, double x, double y, double nx, double ny) {
+    const double fx = std::floor(x + 0.5), fy = std::floor(y + 0.5);
+    if (!(std::abs(fx) < 1e9 && std::abs(fy) < 1e9) ||
+        !has(static_cast<int>(fx), static_cast<int>(fy)))
+        return 0;
+    return Reach(has, x, y, nx, ny) + Reach(has, x, y, -nx, -ny);
 }
 
 // The thinnest and thickest width of a thick drawing (see Metrics). A
@@ -67,8 +78,8 @@ double WidthAt(const Covers& covers, double x, double y, double nx, double ny) {
 // its drawn stroke: along the normal of the stroke's own direction, from
 // its first to its last own pixel, through every own pixel more than the
 // pen's reach from both ends.
-template <class Covers>
-void Widths(const ExactShape& e, const std::vector<Px>& own, int thickness, const Covers& covers,
+template <class Has>
+void Widths(const ExactShape& e, const std::vector<Px>& own, int thickness, const Has& covers,
             Metrics& m) {
     std::vector<double> widths;
     if (e.shape == Shape::Circle) {

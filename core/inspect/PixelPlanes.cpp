@@ -19,13 +19,4 @@ std::size_t PixelPlanes::Base(unsigned tile) {
     return (slot - 1) * slot_;
 }
 
-bool PixelPlanes::Has(std::size_t d, int x, int y) const {
-    if (x < -32768 || x > 32767 || y < -32768 || y > 32767) return false;
-    const unsigned ux = static_cast<unsigned>(x + 32768), uy = static_cast<unsigned>(y + 32768);
-    const std::uint32_t slot = directory_[(ux / kTile) * kTiles + uy / kTile];
-    if (slot == 0) return false;
-    const std::uint64_t word = words_[(slot - 1) * slot_ + d * 2 * kTile + ux % kTile];
-    return (word >> (uy % kTile)) & 1;
-}
-
 }  // namespace rastrel::inspect

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -32,8 +33,35 @@ class PixelPlanes {
         const std::uint64_t bit = std::uint64_t{1} << (uy % kTile);
         word[(*word & bit) ? kTile : 0] |= bit;
     }
+    // Notes that drawing d plotted the points (x, bottom)..(x, top) once each.
+    void AddRun(std::size_t d, int x, int bottom, int top) {
+        const unsigned ux = static_cast<unsigned>(x + 32768);
+        unsigned from = static_cast<unsigned>(bottom + 32768);
+        const unsigned to = static_cast<unsigned>(top + 32768);
+        while (from <= to) {
+            const unsigned row = from / kTile, last = std::min(to, row * kTile + kTile - 1);
+            const unsigned tile = (ux / kTile) * kTiles + row;
+            if (tile != lastTile_) {
+                lastTile_ = tile;
+                lastBase_ = Base(tile);
+            }
+            std::uint64_t* word = &words_[lastBase_ + d * 2 * kTile + ux % kTile];
+            const std::uint64_t bits = (~std::uint64_t{0} >> (kTile - 1 - last % kTile)) &
+                                       (~std::uint64_t{0} << (from % kTile));
+            word[kTile] |= word[0] & bits;
+            word[0] |= bits;
+            from = last + 1;
+        }
+    }
     // Whether drawing d plotted (x, y); false beyond the 16-bit range.
-    bool Has(std::size_t d, int x, int y) const;
+    bool Has(std::size_t d, int x, int y) const {
+        if (x < -32768 || x > 32767 || y < -32768 || y > 32767) return false;
+        const unsigned ux = static_cast<unsigned>(x + 32768), uy = static_cast<unsigned>(y + 32768);
+        const std::uint32_t slot = directory_[(ux / kTile) * kTiles + uy / kTile];
+        if (slot == 0) return false;
+        const std::uint64_t word = words_[(slot - 1) * slot_ + d * 2 * kTile + ux % kTile];
+        return (word >> (uy % kTile)) & 1;
+    }
 
     // One tile of a column of tiles: its tile row (y / 64 from -32768) and
     // where its words start.

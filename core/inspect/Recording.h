@@ -106,6 +106,10 @@ struct Recording {
     // Calls put(x, y) for each Cartesian point that step k wrote, in order.
     template <class Put>
     void ForEachPoint(std::size_t k, Put put) const;
+    // The same points as vertical runs, put(x, bottom, top) for the points
+    // (x, bottom)..(x, top): for whoever needs the points but not their order.
+    template <class Put>
+    void ForEachRun(std::size_t k, Put put) const;
     // Whether a write of step k may lie on the canvas (false: none does).
     bool MayReachCanvas(std::size_t k) const;
     // A step's writes, each with the colour it replaced.
@@ -144,6 +148,31 @@ void Recording::Images(const Step& s, Put put) const {
     at(-y, -x);
     at(-y, x);
     at(-x, y);
+}
+
+template <class Put>
+void Recording::ForEachRun(std::size_t k, Put put) const {
+    const Step& s = steps[k];
+    if (s.failed) {
+        for (const PixelWrite& w : failedWrites) put(w.x, w.y, w.y);
+        return;
+    }
+    const auto stroke = [&](int x, int y) {
+        if (this->stroke.shape == PenStroke::Shape::Square) {
+            for (int i = x - this->stroke.left; i <= x + this->stroke.right; ++i)
+                put(i, y - this->stroke.below, y + this->stroke.above);
+        } else if (this->stroke.shape == PenStroke::Shape::Run) {
+            if (this->stroke.above > 0) put(x, y + 1, y + this->stroke.above);
+            if (this->stroke.below > 0) put(x, y - this->stroke.below, y - 1);
+        }
+    };
+    if (shape == Shape::Line) {
+        put(s.walk.px, s.walk.py, s.walk.py);
+        stroke(s.walk.px, s.walk.py);
+        return;
+    }
+    Images(s, [&](int x, int y) { put(x, y, y); });
+    if (this->stroke.shape != PenStroke::Shape::None) Images(s, stroke);
 }
 
 template <class Put>

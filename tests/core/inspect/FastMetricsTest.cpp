@@ -53,10 +53,8 @@ std::string Text(const Metrics& m) {
 }
 
 // The first figure the two ways disagree on, or nothing.
-std::string Difference(const std::vector<MeasuredDrawing>& drawings) {
-    const std::vector<Metrics> fast = inspect::Compare(drawings),
-                               rules = inspect::CompareByRules(drawings);
-    for (std::size_t i = 0; i < drawings.size(); ++i) {
+std::string Difference(const std::vector<Metrics>& fast, const std::vector<Metrics>& rules) {
+    for (std::size_t i = 0; i < fast.size(); ++i) {
         const Metrics &a = fast[i], &b = rules[i];
         const bool same = a.plotted == b.plotted && a.distinct == b.distinct &&
                           a.repeated == b.repeated && a.onlyHere == b.onlyHere &&
@@ -69,36 +67,46 @@ std::string Difference(const std::vector<MeasuredDrawing>& drawings) {
     }
     return "";
 }
-
-// The case and the ones a comparison would set beside it: the other line
-// algorithms, or the other pen.
-std::vector<Case> WithVariants(const Case& c) {
-    std::vector<Case> all{c};
-    if (c.shape == "line") {
-        for (const char* algo : {"Simple Algorithm", "DDA Algorithm", "Bresenhams Algorithm"})
-            if (c.algo != algo) {
-                all.push_back(c);
-                all.back().algo = algo;
-            }
-    } else {
-        all.push_back(c);
-        all.back().pen = c.pen == "Pixel Replication" ? "Rectangular Pen" : "Pixel Replication";
-    }
-    return all;
+std::string Difference(const std::vector<MeasuredDrawing>& drawings) {
+    return Difference(inspect::Compare(drawings), inspect::CompareByRules(drawings));
 }
 
-MeasuredDrawing Recorded(const Case& c) {
+// The case as a comparison runs it, beside the other line algorithms or the
+// other pen, against each drawing recorded alone and measured by the rules.
+void CheckCase(const Case& c, int& failures) {
+    const inspect::Shape shape = c.shape == "line" ? inspect::Shape::Line : inspect::Shape::Circle;
     MemorySurface canvas(c.width, c.height);
     DrawingParams params;
     c.Apply(params, canvas);
-    return inspect::FromRecording(inspect::Record(
-        c.shape == "line" ? inspect::Shape::Line : inspect::Shape::Circle, params, canvas));
-}
-
-void CheckCase(const Case& c, int& failures) {
+    std::vector<inspect::Variant> variants;
+    if (shape == inspect::Shape::Line) {
+        variants.push_back({c.algo, c.pen, params.Thickness});
+        for (const char* algo : {choice::kSimple, choice::kDDA, choice::kBresenham})
+            if (c.algo != algo) variants.push_back({algo, c.pen, params.Thickness});
+    } else {
+        variants.push_back({"", choice::kPixelReplication, params.Thickness});
+        variants.push_back({"", choice::kRectangularPen, params.Thickness});
+    }
+    const inspect::Comparison fast =
+        inspect::RunComparison(shape, params, variants, c.width, c.height);
     std::vector<MeasuredDrawing> drawings;
-    for (const Case& v : WithVariants(c)) drawings.push_back(Recorded(v));
-    const std::string diff = Difference(drawings);
+    std::map<Px, unsigned> marked;
+    for (std::size_t i = 0; i < variants.size(); ++i) {
+        MemorySurface blank(c.width, c.height);
+        DrawingParams p = params;
+        if (shape == inspect::Shape::Line) p.LineAlgo = variants[i].algorithm;
+        p.PenPrimitive = variants[i].pen;
+        drawings.push_back(inspect::FromRecording(inspect::Record(shape, p, blank)));
+        for (const Px q : drawings.back().plotted) marked[q] |= 1u << i;
+    }
+    std::string diff = Difference(fast.metrics, inspect::CompareByRules(drawings));
+    if (diff.empty() && fast.pixels.size() != marked.size())
+        diff = std::to_string(fast.pixels.size()) + " marked pixels, expected " +
+               std::to_string(marked.size());
+    std::size_t i = 0;
+    for (auto it = marked.begin(); diff.empty() && it != marked.end(); ++it, ++i)
+        if (fast.pixels[i].at != it->first || fast.pixels[i].members != it->second)
+            diff = "marked pixel " + std::to_string(i) + " differs";
     if (!diff.empty() && ++failures <= 10) ADD_FAILURE() << diff << "\n  " << c.Row();
 }
 
