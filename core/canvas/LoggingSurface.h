@@ -16,30 +16,46 @@ struct PixelWrite {
     Rgb before;                 // the pixel's colour before this write; black when off the canvas
 };
 
-// Logs the write of the Cartesian point (x, y) at the canvas pixel (cx, cy)
-// with the colour it replaces; the pixel's storage when it is on the grid,
-// null otherwise.
-inline std::uint32_t* LogWrite(std::vector<PixelWrite>& log, const GridSurface::Memory& grid,
-                               int cx, int cy, int x, int y) {
-    // Each field is stored in place: a write put together aside and copied
-    // whole would be read back before its parts have landed.
-    PixelWrite& w = log.emplace_back();
-    w.canvasX = cx;
-    w.canvasY = cy;
-    w.x = static_cast<std::int16_t>(x);
-    w.y = static_cast<std::int16_t>(y);
+// A canvas pixel whose colour a drawing changed, with the colour it showed
+// before (as the grid stores it); offset is y * width + x on the canvas.
+struct ReplacedPixel {
+    std::uint32_t offset = 0;
+    std::uint32_t pixel = 0;
+};
+
+// What a logging surface keeps of a drawing. Not every write: the writes
+// can be worked out again from the steps' points and the pen. Only what
+// cannot be: how many pixels were asked for, the colour each changed canvas
+// pixel showed before (every write stores the drawing colour, so a pixel
+// that already showed it, or that the drawing wrote before, changes
+// nothing), and the writes since the last step, for a step that fails half
+// way (only the general path fails, and only it keeps them).
+struct DrawingLog {
+    std::uint64_t writes = 0;
+    std::vector<ReplacedPixel> replaced;
+    std::vector<PixelWrite> recent;
+};
+
+// Stores the drawing colour at the canvas pixel (cx, cy) when it lies on the
+// grid, noting the colour it replaces when that differs.
+inline void StoreLogged(DrawingLog& log, const GridSurface::Memory& grid, int cx, int cy,
+                        std::uint32_t pixel) {
     if (static_cast<unsigned>(cx) >= static_cast<unsigned>(grid.width) ||
         static_cast<unsigned>(cy) >= static_cast<unsigned>(grid.height))
-        return nullptr;
+        return;
     std::uint32_t* stored = grid.bits + cy * grid.stride + cx;
-    w.before = Rgb::FromPixel(*stored);
-    return stored;
+    if (*stored == pixel) return;
+    log.replaced.push_back(
+        {static_cast<std::uint32_t>(cy) * static_cast<std::uint32_t>(grid.width) +
+             static_cast<std::uint32_t>(cx),
+         *stored});
+    *stored = pixel;
 }
 
-// Passes every operation on to a grid canvas and logs each pixel write with
-// the colour it replaces. The origin it is given must be the one the drawing
-// plots about, as a single-precision value: every canvas coordinate is then
-// the origin plus a 16-bit offset, exactly.
+// Passes every operation on to a grid canvas and keeps a DrawingLog of the
+// pixel writes. The origin it is given must be the one the drawing plots
+// about, as a single-precision value: every canvas coordinate is then the
+// origin plus a 16-bit offset, exactly.
 //
 // A drawing on it may take the native path although a step observer is set:
 // whoever draws on a logging surface promises that the observer only takes
@@ -47,17 +63,17 @@ inline std::uint32_t* LogWrite(std::vector<PixelWrite>& log, const GridSurface::
 // colour, the parameters).
 class LoggingSurface final : public ForwardingSurface {
   public:
-    LoggingSurface(GridSurface& canvas, std::vector<PixelWrite>& log, float originX, float originY);
+    LoggingSurface(GridSurface& canvas, DrawingLog& log, float originX, float originY);
 
     GridSurface& Canvas() { return canvas_; }
-    std::vector<PixelWrite>& Log() { return log_; }
+    DrawingLog& Log() { return log_; }
     LoggingSurface* AsLogging() override { return this; }
 
     void SetPixel(float x, float y, Rgb colour) override;
 
   private:
     GridSurface& canvas_;
-    std::vector<PixelWrite>& log_;
+    DrawingLog& log_;
     float originX_, originY_;
     int originPixelX_, originPixelY_;  // the pixel that holds the origin
 };

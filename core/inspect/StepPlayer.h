@@ -16,6 +16,8 @@ namespace rastrel::inspect {
 // Both the recording and the canvas must outlive the player.
 class StepPlayer {
   public:
+    // Keeps a copy of the picture before the drawing (the canvas with the
+    // colours the drawing replaced put back).
     StepPlayer(const Recording& recording, GridSurface& canvas);
 
     // Number of steps; 0 when the drawing made no step (nothing to show).
@@ -24,10 +26,13 @@ class StepPlayer {
     // plus every write of steps 0..Current(). Count() - 1 at the start.
     std::size_t Current() const { return current_; }
 
-    // Shows steps 0..k (k beyond the last step means the last step). Only the
-    // writes between the current and the target step are undone (in reverse
-    // order, each restoring the exact colour it replaced) or done again, so
-    // one step forward or back costs that step's pixels. GoTo(Count() - 1)
+    // Shows steps 0..k (k beyond the last step means the last step); nothing
+    // happens once the canvas has another size than at the start. Going
+    // forward writes the steps between; going back puts back, on the pixels
+    // of the steps between, what they showed after step k, or, when that
+    // is more work, starts again from the copy and writes steps 0..k. Only
+    // the steps whose pixels may lie on the canvas are worked out, so one
+    // step forward or back costs that step's pixels. GoTo(Count() - 1)
     // leaves the canvas exactly as the drawing itself left it.
     void GoTo(std::size_t k);
     void Next() { GoTo(current_ + 1); }
@@ -36,8 +41,8 @@ class StepPlayer {
     void Last() { GoTo(Count() > 0 ? Count() - 1 : 0); }
 
     // The first step that wrote the canvas pixel, or none. The index is built
-    // at the first call, in one pass over the writes; every call after costs
-    // one load.
+    // at the first call, in one pass over the steps that reach the canvas;
+    // every call after costs one load.
     std::optional<std::size_t> StepAtCanvas(int canvasX, int canvasY) const;
     // The same for a Cartesian pixel (off-canvas pixels included).
     std::optional<std::size_t> StepAt(Px p) const;
@@ -46,10 +51,15 @@ class StepPlayer {
 
   private:
     void BuildIndex() const;
+    // Calls put(x, y) for every canvas pixel that steps [from, to) write.
+    template <class Put>
+    void OnCanvas(std::size_t from, std::size_t to, Put put) const;
 
     const Recording& recording_;
     GridSurface& canvas_;
+    GridSurface::Memory grid_;  // as it was at the start; read again at every step
     std::size_t current_ = 0;
+    std::vector<std::uint32_t> before_;  // the picture before the drawing, row by row
     mutable std::vector<std::int32_t> firstStep_;  // per canvas pixel, -1 when none
     mutable bool indexed_ = false;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <type_traits>
 #include <vector>
@@ -109,7 +110,7 @@ struct LogSink {
     static constexpr bool Thick() { return kThick; }
     static constexpr bool Observed() { return true; }
     GridSurface::Memory grid;
-    std::vector<PixelWrite>* log;
+    DrawingLog* log;
     int originX, originY;
     std::uint32_t pixel;
     DrawingParams* params;
@@ -118,11 +119,19 @@ struct LogSink {
 
     bool Fits(int x, int y) const { return !kThick || pen.Fits(x, y); }
     void Point(int x, int y) const {
-        if (std::uint32_t* p = LogWrite(*log, grid, originX + x, originY - y, x, y)) *p = pixel;
+        ++log->writes;
+        StoreLogged(*log, grid, originX + x, originY - y, pixel);
     }
+    // The pen's pixels are counted, not logged: they follow from the point.
+    // Its box clipped to the canvas once, each pixel stored as Point does.
     void Stroke(int x, int y) const {
-        // A copy, which the pixel stores cannot change, stays in registers.
-        pen.InOrder(*params, x, y, [self = *this](int i, int j) { self.Point(i, j); });
+        if (pen.shape == PenStroke::Shape::Square) params->Thickness = pen.thickness;
+        log->writes += static_cast<std::uint64_t>(pen.Count());
+        const int cx = originX + x, cy = originY - y;
+        const int x0 = std::max(cx - pen.left, 0), x1 = std::min(cx + pen.right, grid.width - 1);
+        const int y0 = std::max(cy - pen.above, 0), y1 = std::min(cy + pen.below, grid.height - 1);
+        for (int i = x0; i <= x1; ++i)
+            for (int j = y0; j <= y1; ++j) StoreLogged(*log, grid, i, j, pixel);
     }
     void Step(const WalkStep& s) const {
         if (*observer) (*observer)(s);
