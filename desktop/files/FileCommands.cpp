@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <sstream>
 
+#include "background/LongAction.h"
 #include "inspect/StepTable.h"
 #include "scenario/ScenarioFile.h"
 #include "scenario/WholeFile.h"
@@ -47,6 +48,7 @@ FileCommands::FileCommands(frmDraw& window, QMenu& menu, DrawingParams& params, 
       view_(view),
       interaction_(interaction),
       folder_(QDir::currentPath()) {
+    svg_ = new LongAction(window, "Writing the SVG file...", this);
     menu.addSeparator();
     AddMenuItems(&menu, {
                             {"mnuOpenScenario",
@@ -133,10 +135,18 @@ bool FileCommands::SavePictureAs(PictureKind kind, const QString& path) {
             bytes = PngBytes(ViewImage(view_));
             break;
         case PictureKind::ViewSvg:
-            bytes = ViewSvg(view_);
-            break;
+            SaveSvg(path);
+            return true;
     }
     return SaveChosen("The picture", path, bytes);
+}
+
+void FileCommands::SaveSvg(const QString& path) {
+    // The view's parts are taken here and put together on the work's
+    // thread; the file is written here once they are, so that a cancelled
+    // save writes nothing.
+    svg_->Start<QByteArray>([parts = SvgPartsOf(view_)](LongAction::Worker&) { return SvgOf(parts); },
+                            [this, path](QByteArray bytes) { SaveChosen("The picture", path, bytes); });
 }
 
 bool FileCommands::SaveChosen(const QString& what, const QString& path, const QByteArray& bytes) {

@@ -15,6 +15,7 @@ class frmDraw;
 namespace rastrel::ui {
 
 class CanvasView;
+class LongAction;
 
 // The commands that take things away and bring them in, on the Frame menu:
 // scenario files opened and saved, the picture saved as PNG (the canvas at
@@ -39,8 +40,12 @@ class FileCommands : public QObject {
     void SavePicture();
     void CopyView();
     void ExportSteps(const inspect::Recording& recording);
-    // Writes the picture of that kind to `path`; false after telling the user why not.
+    // Writes the picture of that kind to `path`; false after telling the user
+    // why not. The SVG is put together as a long action (see SvgSaver) and
+    // written when it is: true then means written or still to be written (a
+    // failure is told when it comes), and a cancel writes nothing.
     bool SavePictureAs(PictureKind kind, const QString& path);
+    LongAction& SvgSaver() const { return *svg_; }
     // Writes the current set-up as a scenario file; false after telling the user why not.
     bool SaveScenarioTo(const QString& path);
 
@@ -53,12 +58,14 @@ class FileCommands : public QObject {
     // Saves the bytes of `what` ("The picture") to a file, telling the user
     // when that fails.
     bool SaveChosen(const QString& what, const QString& path, const QByteArray& bytes);
+    void SaveSvg(const QString& path);
 
     frmDraw& window_;
     DrawingParams& params_;
     CanvasView& view_;
     Interaction& interaction_;
     QString folder_;
+    LongAction* svg_ = nullptr;
 };
 
 }  // namespace rastrel::ui

@@ -8,11 +8,10 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QProgressDialog>
-#include <QSemaphore>
 #include <QTableWidget>
-#include <QThreadPool>
 #include <QTimer>
 
+#include "HeldBack.h"
 #include "Soon.h"
 #include "background/LongAction.h"
 #include "compare/CompareWindow.h"
@@ -20,25 +19,6 @@
 
 namespace rastrel::ui::testing {
 namespace {
-
-QSemaphore gate;  // outlives every work that waits on it
-
-// Holds every comparison back until Release.
-struct HeldBack {
-    HeldBack() {
-        LongAction::Timings() = {0, 0};
-        LongAction::BeforeWork() = [] { gate.acquire(); };
-    }
-    // Lets every work go and waits until it ended, dropped or not.
-    ~HeldBack() {
-        Release();
-        QThreadPool::globalInstance()->waitForDone();
-        gate.tryAcquire(gate.available());
-        LongAction::Timings() = {};
-        LongAction::BeforeWork() = nullptr;
-    }
-    void Release() const { gate.release(100); }  // more than any test starts
-};
 
 // A main window in line mode, its line (-20, -3)-(25, 11).
 struct LineWindow : TestWindow {

@@ -5,6 +5,7 @@
 
 #include <sys/resource.h>
 
+#include <QAbstractButton>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
@@ -17,6 +18,7 @@
 #include <QScrollBar>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
 #include <csignal>
@@ -24,6 +26,10 @@
 #include <map>
 #include <sstream>
 
+#include "HeldBack.h"
+#include "Soon.h"
+#include "files/FileCommands.h"
+#include "files/PictureFiles.h"
 #include "frmDrawTestSupport.h"
 #include "inspect/StepTable.h"
 #include "scenario/Scenario.h"
@@ -340,6 +346,40 @@ TEST(FileCommands, TheSvgAtActualSizeRendersToTheViewPixelForPixel) {
     painter.end();
     EXPECT_EQ(rendered, shot);
     EXPECT_LT(svg.size(), 64 * 1024);
+}
+
+// An SVG that takes long to put together: the window answers meanwhile, a
+// cancel leaves the old file as it was, and otherwise the file is the view's SVG.
+TEST(FileCommands, AnSvgTakingLongLeavesTheWindowAnsweringAndACancelWritesNothing) {
+    const Folder folder;
+    FileWindow w;
+    ASSERT_TRUE(w.exposed);
+    const QString path = folder.Write("slide.svg", "old");
+    LongAction& saver = w.window->findChild<FileCommands*>()->SvgSaver();
+    {
+        const HeldBack held;
+        w.Answer(path, 2);
+        w.Trigger("mnuSavePicture");
+        ASSERT_TRUE(saver.Running());
+        bool fired = false;
+        QTimer::singleShot(0, [&] { fired = true; });
+        EXPECT_TRUE_SOON(fired, 2000);
+        ASSERT_NE(saver.Progress(), nullptr);
+        EXPECT_TRUE_SOON(saver.Progress()->isVisible(), 2000);
+        saver.Progress()->findChild<QAbstractButton*>()->click();
+        EXPECT_FALSE(saver.Running());
+        held.Release();
+        QTest::qWait(100);
+        EXPECT_EQ(folder.Contents("slide.svg"), "old");
+    }
+    const HeldBack held;
+    w.Answer(path, 2);
+    w.Trigger("mnuSavePicture");
+    EXPECT_EQ(folder.Contents("slide.svg"), "old");
+    held.Release();
+    EXPECT_FALSE_SOON(saver.Running(), 5000);
+    EXPECT_EQ(folder.Contents("slide.svg"), ViewSvg(*w.view));
+    EXPECT_TRUE(w.fake->failures.empty());
 }
 
 TEST(FileCommands, TheStepTableIsExportedAsTheTraceColumnsInCsv) {

@@ -9,10 +9,9 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QProgressDialog>
-#include <QSemaphore>
-#include <QThreadPool>
 #include <QTimer>
 
+#include "HeldBack.h"
 #include "Soon.h"
 #include "background/LongAction.h"
 #include "frmDrawTestSupport.h"
@@ -21,25 +20,6 @@
 
 namespace rastrel::ui::testing {
 namespace {
-
-QSemaphore gate;  // outlives every work that waits on it
-
-// Holds every recording back until Release.
-struct HeldBack {
-    HeldBack() {
-        LongAction::Timings() = {0, 0};
-        LongAction::BeforeWork() = [] { gate.acquire(); };
-    }
-    // Lets every work go and waits until it ended, dropped or not.
-    ~HeldBack() {
-        Release();
-        QThreadPool::globalInstance()->waitForDone();
-        gate.tryAcquire(gate.available());
-        LongAction::Timings() = {};
-        LongAction::BeforeWork() = nullptr;
-    }
-    void Release() const { gate.release(100); }  // more than any test starts
-};
 
 // A window in line mode with a line steeper than 1 (so the slope warning is
 // due) and an even width of the square pen (which the drawing raises).
