@@ -1,5 +1,6 @@
 // Step Through as the user waits on it: from F10 (frmDraw::StepThrough) until
-// the first step is shown, the view painted with it, in the main window of
+// the first step is shown, the view painted with it, and from there Escape
+// (StepThrough::Leave) until the whole drawing is shown, in the main window of
 // 1920 x 1080 on Qt's offscreen platform. Wall-clock time: the recording may
 // run on a thread of its own while the window keeps answering. Between two
 // presses the canvas is cleared (not timed), so every press records the
@@ -11,6 +12,7 @@
 #include <QEventLoop>
 #include <QImage>
 #include <memory>
+#include <string>
 
 #include "DesktopBench.h"
 #include "model/DrawingParams.h"
@@ -35,14 +37,14 @@ struct StepCase {
 };
 
 constexpr StepCase kCases[] = {
-    {"first_step/circle_r50_thin", false, "0", "0", "", 0, 50, "", 1, choice::kRectangularPen},
-    {"first_step/line1600_bresenham_rect15", true, "-800", "-300", "800", 300, 0,
+    {"circle_r50_thin", false, "0", "0", "", 0, 50, "", 1, choice::kRectangularPen},
+    {"line1600_bresenham_rect15", true, "-800", "-300", "800", 300, 0,
      choice::kBresenham, 15, choice::kRectangularPen},
     // The 32767-column line of the stepping benchmarks: 32767 steps of 226 pixels.
-    {"first_step/line32767_bresenham_rect15", true, "-16383", "-8191", "16383", 8191, 0,
+    {"line32767_bresenham_rect15", true, "-16383", "-8191", "16383", 8191, 0,
      choice::kBresenham, 15, choice::kRectangularPen},
     // The largest circle with the widest square: most of it far off the canvas.
-    {"first_step/circle_r32760_rect15", false, "0", "0", "", 0, 32760, "", 15,
+    {"circle_r32760_rect15", false, "0", "0", "", 0, 32760, "", 15,
      choice::kRectangularPen},
 };
 
@@ -60,47 +62,61 @@ struct Window {
 
 std::unique_ptr<Window> theWindow;
 
-void FirstStep(benchmark::State& state, const StepCase& c) {
-    if (!theWindow) theWindow = std::make_unique<Window>();
-    Window& w = *theWindow;
+// The window in the case's mode, with its values, on a cleared canvas.
+void SetUp(Window& w, const StepCase& c) {
     frmDraw& window = *w.window;
+    window.ClearCanvas();
     if (c.line)
         window.SelectLineMode();
     else
         window.SelectCircleMode();
-    auto* stepping = window.findChild<ui::StepThrough*>();
-    auto* view = window.findChild<ui::CanvasView*>("picArea");
+    DrawingParams& p = w.params;
+    p.X0 = VariantValue::Text(c.x0);
+    p.Y0 = VariantValue::Text(c.y0);
+    p.X1 = VariantValue::Text(c.x1);
+    p.Y1 = static_cast<std::int16_t>(c.y1);
+    p.Radius = static_cast<std::int16_t>(c.radius);
+    if (c.line) p.LineAlgo = c.algo;
+    p.Thickness = static_cast<std::int16_t>(c.thickness);
+    p.PenPrimitive = c.pen;
+    QCoreApplication::processEvents();
+}
+
+// Presses F10 and waits until the first step is shown.
+void StepThroughAndWait(Window& w, ui::StepThrough& stepping) {
+    w.window->StepThrough();
+    if (!stepping.Active()) {
+        QEventLoop loop;
+        QObject::connect(&stepping, &ui::StepThrough::started, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+}
+
+// What is timed: F10 until the first step is shown, or, from there, Escape
+// until the whole drawing is shown.
+enum class Timed { FirstStep, Leave };
+
+void Run(benchmark::State& state, const StepCase& c, Timed timed) {
+    if (!theWindow) theWindow = std::make_unique<Window>();
+    Window& w = *theWindow;
+    auto* stepping = w.window->findChild<ui::StepThrough*>();
+    auto* view = w.window->findChild<ui::CanvasView*>("picArea");
     if (!stepping || !view) {
         state.SkipWithError("no Step Through or no canvas in the window");
         return;
     }
     for (auto _ : state) {
         state.PauseTiming();
-        window.ClearCanvas();
-        DrawingParams& p = w.params;
-        p.X0 = VariantValue::Text(c.x0);
-        p.Y0 = VariantValue::Text(c.y0);
-        p.X1 = VariantValue::Text(c.x1);
-        p.Y1 = static_cast<std::int16_t>(c.y1);
-        p.Radius = static_cast<std::int16_t>(c.radius);
-        if (c.line) p.LineAlgo = c.algo;
-        p.Thickness = static_cast<std::int16_t>(c.thickness);
-        p.PenPrimitive = c.pen;
-        QCoreApplication::processEvents();
+        SetUp(w, c);
+        if (timed == Timed::Leave) StepThroughAndWait(w, *stepping);
         state.ResumeTiming();
-
-        window.StepThrough();
-        if (!stepping->Active()) {
-            QEventLoop loop;
-            QObject::connect(stepping, &ui::StepThrough::started, &loop, &QEventLoop::quit);
-            loop.exec();
-        }
+        if (timed == Timed::FirstStep)
+            StepThroughAndWait(w, *stepping);
+        else
+            stepping->Leave();
         view->viewport()->render(&w.target);
         benchmark::DoNotOptimize(w.target.constBits());
     }
-    state.counters["steps"] = stepping->Recorded()
-                                  ? static_cast<double>(stepping->Recorded()->steps.size())
-                                  : 0.0;
 }
 
 }  // namespace
@@ -108,10 +124,16 @@ void FirstStep(benchmark::State& state, const StepCase& c) {
 namespace rastrel::bench {
 
 void RegisterFirstStep() {
-    for (const StepCase& c : kCases)
-        benchmark::RegisterBenchmark(c.name, [&c](benchmark::State& s) { FirstStep(s, c); })
+    for (const StepCase& c : kCases) {
+        benchmark::RegisterBenchmark((std::string("first_step/") + c.name).c_str(),
+                                     [&c](benchmark::State& s) { Run(s, c, Timed::FirstStep); })
             ->Unit(benchmark::kMillisecond)
             ->UseRealTime();
+        benchmark::RegisterBenchmark((std::string("leave_stepping/") + c.name).c_str(),
+                                     [&c](benchmark::State& s) { Run(s, c, Timed::Leave); })
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
+    }
 }
 
 void ReleaseFirstStep() { theWindow.reset(); }

@@ -100,9 +100,11 @@ void StepThrough::Start(inspect::Shape shape, std::function<void()> recorded) {
     const std::function<void()> warn = warnSlope ? warnSlope : [] {};
     recorder_->Start<Outcome>(
         [shape, params = params_, before, back, draw, warn](LongAction::Worker& worker) {
-            QImageSurface copy(before.width(), before.height());
+            // The colours first, while there is nothing to clear.
+            QImageSurface copy(0, 0);
             copy.SetBackColour(back);
             copy.SetDrawColour(draw);
+            copy.Resize(before.width(), before.height());
             CopyPixels(before, copy);
             DrawingParams p = params;
             Outcome r;
