@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QPointer>
 #include <QProgressDialog>
 #include <QSemaphore>
 #include <QTest>
@@ -97,7 +98,7 @@ TEST(LongAction, CancelByButtonOrEscapeDropsTheResultAndANewStartDropsTheOldOne)
         int cancels = 0;
         QObject::connect(&rig.action, &LongAction::cancelled, [&] { ++cancels; });
         rig.Start(5);
-        QProgressDialog* progress = rig.action.Progress();
+        const QPointer<QProgressDialog> progress = rig.action.Progress();
         ASSERT_NE(progress, nullptr);
         EXPECT_TRUE_SOON(progress->isVisible(), 2000);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(progress));
