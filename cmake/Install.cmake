@@ -1,5 +1,5 @@
-# What `cmake --install` puts in place besides the two programs (installed in
-# apps/): the desktop menu entry, the icon in the sizes desktops look for and
+# What `cmake --install` puts in place besides the two programs (installed
+# by their own folders): the desktop menu entry, the icon in the sizes desktops look for and
 # the manual page of the trace tool.
 include(GNUInstallDirs)
 
