@@ -4,7 +4,6 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
-#include <sstream>
 
 #include "JsValues.h"
 #include "Session.h"
@@ -129,9 +128,7 @@ val StepPixels(const Session& s, double k) {
 std::string StepsCsv(const Session& s) {
     const inspect::Recording* r = s.Recorded();
     if (!r) return {};
-    std::ostringstream out;
-    inspect::WriteStepsCsv(out, *r);
-    return out.str();
+    return inspect::CsvText(inspect::TraceTable(*r));
 }
 
 val Candidates(const Session& s, double k) {

@@ -1,6 +1,5 @@
 #include "TraceRun.h"
 
-#include <sstream>
 #include <string>
 
 #include "JsValues.h"
@@ -80,8 +79,12 @@ val Trace(const val& request) {
     for (const char* name : {"x0", "y0", "x1", "y1", "radius", "thickness"}) {
         const std::optional<std::string> text = Given(request, name);
         if (!text) continue;
-        const Stored stored = StoreTyped(params, *FieldNamed(name), *text);
-        if (!stored.used) {
+        const Field field = *FieldNamed(name);
+        const Stored stored = StoreTyped(params, field, *text);
+        // A coordinate keeps any text; a whole number the tool cannot use is
+        // a usage error there.
+        const bool coordinate = field == Field::X0 || field == Field::Y0 || field == Field::X1;
+        if (!stored.used && !coordinate) {
             result.set("usage", stored.need);
             return result;
         }
@@ -103,9 +106,7 @@ val Trace(const val& request) {
     if (steps) {
         const inspect::Recording rec = inspect::Record(line ? inspect::Shape::Line : inspect::Shape::Circle,
                                                        params, canvas, warn);
-        std::ostringstream csv;
-        inspect::WriteStepsCsv(csv, rec);
-        result.set("csv", csv.str());
+        result.set("csv", inspect::CsvText(inspect::TraceTable(rec)));
         result.set("pixels", "");
         if (rec.failure) result.set("error", "error: " + rec.failure->message);
     } else {
