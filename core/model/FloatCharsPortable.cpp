@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <system_error>
 #include <vector>
@@ -131,5 +132,12 @@ FloatRead ReadDouble(std::string_view text, double& value) noexcept {
 
 std::string WriteShortest(double v) { return Shortest(v); }
 std::string WriteShortest(float v) { return Shortest(v); }
+
+// The C library's printf rounds exactly, as std::to_chars does.
+std::string WriteGeneral(double v, int precision) {
+    char buf[64];
+    const int n = std::snprintf(buf, sizeof buf, "%.*g", precision, v);
+    return std::string(buf, n > 0 ? static_cast<std::size_t>(n) : 0);
+}
 
 }  // namespace rastrel::portable

@@ -16,5 +16,6 @@ namespace rastrel::portable {
 FloatRead ReadDouble(std::string_view text, double& value) noexcept;
 std::string WriteShortest(double v);
 std::string WriteShortest(float v);
+std::string WriteGeneral(double v, int precision);
 
 }  // namespace rastrel::portable

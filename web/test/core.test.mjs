@@ -157,3 +157,70 @@ describe('Session', () => {
     s.delete();
   });
 });
+
+describe('scenario files and the gallery', () => {
+  test('every example of the gallery draws as rastrel-trace --scenario draws it', () => {
+    const { examples, message } = core.examples();
+    assert.equal(message, '');
+    assert.ok(examples.length >= 40);
+    for (const e of examples) {
+      for (const steps of [false, true]) {
+        assert.deepEqual(differences(core, { scenario: e.scenario, canvasWidth: 160, canvasHeight: 120, steps }), [], e.name);
+      }
+    }
+  });
+
+  test('a saved scenario opens with the same values and draws as the tool draws it', () => {
+    const s = new core.Session(90, 70);
+    s.setShape('line');
+    s.setText('x0', ' 12.5 ');
+    s.setText('x1', '-3e1');
+    s.setText('y1', '17');
+    s.setText('thickness', '4');
+    s.setAlgorithm('DDA Algorithm');
+    s.setPen('Pixel Replication');
+    assert.equal(s.setColours('#102030', '#A0B0C0'), true);
+    const saved = s.scenarioText('case.rastrel.json');
+    assert.equal(saved.message, '');
+    const t = new core.Session(90, 70);
+    assert.deepEqual(t.openScenario(saved.text, 'case.rastrel.json'), { ok: true, message: '' });
+    assert.deepEqual(t.values(), s.values());
+    assert.equal(t.values().drawing, '#a0b0c0');
+    assert.deepEqual(differences(core, { scenario: saved.text, canvasWidth: 90, canvasHeight: 70 }), []);
+    t.draw();
+    const native = runNative({ scenario: saved.text, canvasWidth: 90, canvasHeight: 70 });
+    assert.deepEqual(new Uint8Array(t.rgba()), native.rgba);
+    s.delete();
+    t.delete();
+  });
+
+  test('a refused file is refused with the problem the tool names, and changes nothing', () => {
+    const files = [
+      'not json',
+      '[1, 2]',
+      '{"format": "other", "version": 1}',
+      '{"format": "rastrel-scenario"}',
+      '{"format": "rastrel-scenario", "version": 2}',
+      '{"format": "rastrel-scenario", "version": 1, "y1": 40000}',
+      '{"format": "rastrel-scenario", "version": 1, "x0": true}',
+      '{"format": "rastrel-scenario", "version": 1, "shape": "square"}',
+      '{"format": "rastrel-scenario", "version": 1, "algorithm": "dda"}',
+      '{"format": "rastrel-scenario", "version": 1, "background": "red"}',
+      `{"format": "rastrel-scenario", "version": 1, "x0": "${'9'.repeat(32768)}"}`,
+    ];
+    const s = new core.Session(40, 40);
+    const before = s.values();
+    for (const file of files) {
+      const opened = s.openScenario(file, 'case.rastrel.json');
+      assert.equal(opened.ok, false, file.slice(0, 60));
+      const problem = opened.message.replace('The scenario cannot be opened.\ncase.rastrel.json: ', '');
+      const native = runNative({ scenario: file });
+      assert.ok(native.usage.startsWith('error: ') && native.usage.trimEnd().endsWith(`: ${problem}`),
+        `${native.usage} / ${problem}`);
+      assert.deepEqual(s.values(), before);
+    }
+    const big = s.openScenario(new Uint8Array(1048577), 'big.rastrel.json');
+    assert.equal(big.message, 'The scenario cannot be opened.\nbig.rastrel.json: is 1048577 bytes; a scenario file holds at most 1048576 bytes (1 MB)');
+    s.delete();
+  });
+});

@@ -8,8 +8,8 @@
 // The page's own parity tests take randomCase, runNative and decodePng from
 // here. RASTREL_TRACE names the trace tool (default build/ci/apps/rastrel-trace,
 // or build/ci/trace/rastrel-trace).
-import { execFileSync, spawnSync } from 'node:child_process';
-import { existsSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { spawnSync } from 'node:child_process';
+import { existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -98,8 +98,10 @@ export function randomCase(g, { steps = false } = {}) {
   return request;
 }
 
-export function traceArguments(request, pngFile) {
-  const args = [request.shape ?? 'circle'];
+export function traceArguments(request, pngFile, scenarioFile) {
+  const args = request.shape ? [request.shape] : [];
+  if (scenarioFile) args.push(`--scenario=${scenarioFile}`);
+  else if (!request.shape) args.push('circle');
   for (const name of ['x0', 'y0', 'x1', 'y1', 'radius', 'thickness', 'algo', 'pen']) {
     if (request[name] !== undefined) args.push(`--${name}=${request[name]}`);
   }
@@ -170,7 +172,12 @@ export function runNative(request, { trace = tracePath() } = {}) {
   const dir = mkdtempSync(path.join(tmpdir(), 'rastrel-parity-'));
   try {
     const png = path.join(dir, 'canvas.png');
-    const run = spawnSync(trace, traceArguments(request, png), { encoding: 'utf8', maxBuffer: 1 << 28 });
+    let scenarioFile;
+    if (request.scenario !== undefined) {
+      scenarioFile = path.join(dir, 'case.rastrel.json');
+      writeFileSync(scenarioFile, request.scenario);
+    }
+    const run = spawnSync(trace, traceArguments(request, png, scenarioFile), { encoding: 'utf8', maxBuffer: 1 << 28 });
     const stderr = run.stderr.split('\n').filter((l) => l !== '');
     const result = { usage: '', warning: '', error: '', thickness: 0, csv: '', pixels: '', rgba: null };
     if (run.status === 2) {
