@@ -22,10 +22,10 @@ using emscripten::val;
 // Unknown field names read as X0's sibling nothing: the call says so.
 std::optional<Field> FieldOf(const std::u16string& name) { return FieldNamed(Utf8(name)); }
 
-val SetText(Session& s, const std::u16string& field, const std::u16string& text) {
+Stored SetText(Session& s, const std::u16string& field, const std::u16string& text) {
     const std::optional<Field> f = FieldOf(field);
-    if (!f) return StoredVal({false, "no such value: " + Utf8(field)});
-    return StoredVal(s.SetText(*f, Utf8(text)));
+    if (!f) return {false, "no such value: " + Utf8(field)};
+    return s.SetText(*f, Utf8(text));
 }
 
 std::string Text(const Session& s, const std::u16string& field) {
@@ -65,8 +65,7 @@ val Rgba(Session& s) {
     return val::global("Uint8ClampedArray").new_(view["buffer"], view["byteOffset"], view["length"]);
 }
 
-val Draw(Session& s) { return OutcomeVal(s.Draw()); }
-val StepThrough(Session& s) { return OutcomeVal(s.StepThrough()); }
+Outcome StepThrough(Session& s) { return s.StepThrough(); }
 val Footprint(const Session& s) { return FootprintVal(s.Footprint()); }
 val Exact(const Session& s) { return ExactVal(s.Exact()); }
 
@@ -194,6 +193,13 @@ std::string SlopeWarningText() { return inspect::SlopeWarningMessage(); }
 EMSCRIPTEN_BINDINGS(rastrel_core) {
     using namespace emscripten;
     using namespace rastrel::web;
+    // Plain records go over as objects in one conversion.
+    value_object<Outcome>("Outcome")
+        .field("warning", &Outcome::warning)
+        .field("failure", &Outcome::failure)
+        .field("thickness", &Outcome::thickness)
+        .field("steps", &Outcome::steps);
+    value_object<rastrel::Stored>("Stored").field("used", &rastrel::Stored::used).field("note", &rastrel::Stored::need);
     class_<Session>("Session")
         .constructor<int, int>()
         .function("setText", &SetText)
@@ -213,7 +219,7 @@ EMSCRIPTEN_BINDINGS(rastrel_core) {
         .function("height", &Session::Height)
         .function("originX", &OriginX)
         .function("originY", &OriginY)
-        .function("draw", &Draw)
+        .function("draw", &Session::Draw)
         .function("refresh", &Session::Refresh)
         .function("rgba", &Rgba)
         .function("describe", &Session::Describe)
