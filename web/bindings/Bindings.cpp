@@ -8,6 +8,8 @@
 #include "JsValues.h"
 #include "Session.h"
 #include "TraceRun.h"
+#include "draw/Draw.h"
+#include "inspect/ComparisonTable.h"
 #include "inspect/Messages.h"
 #include "inspect/StepTable.h"
 #include "scenario/Examples.h"
@@ -144,7 +146,48 @@ val Guess(Session& s, double k, int x, int y) {
 void ResetScore(Session& s) { s.Score().Reset(); }
 std::string ScoreText(Session& s) { return s.Score().Text(); }
 
-val Compare(const Session& s, const val& choice) { return ComparisonVal(s.Compare(CompareChoiceOf(choice))); }
+// The comparison with its table, captions and note as the comparison
+// window shows them.
+val Compare(const Session& s, const val& choice) {
+    const inspect::CompareChoice c = CompareChoiceOf(choice);
+    const inspect::Comparison result = s.Compare(c);
+    val o = ComparisonVal(result);
+    val captions = val::array();
+    for (std::size_t d = 0; d < result.drawings.size(); ++d) {
+        val caption = val::object();
+        caption.set("letter", inspect::DrawingLetter(d));
+        caption.set("caption", inspect::DrawingCaption(c.by, result.drawings[d].variant));
+        captions.call<void>("push", caption);
+    }
+    o.set("captions", captions);
+    val table = val::array();
+    for (const inspect::FigureRow& r : inspect::FigureTable(result)) {
+        val row = val::object();
+        row.set("caption", r.caption);
+        row.set("text", r.text);
+        row.set("cells", StringsVal(r.cells));
+        table.call<void>("push", row);
+    }
+    o.set("table", table);
+    o.set("note", inspect::ComparisonNote(result));
+    return o;
+}
+
+// What a fresh comparison of the current values starts with.
+val FirstChoice(const Session& s) {
+    const inspect::CompareChoice c = inspect::FirstChoice(ShapeOf(s.Params()), s.Params());
+    val o = val::object();
+    o.set("by", c.by == inspect::CompareBy::Algorithms ? "algorithms"
+                : c.by == inspect::CompareBy::Pens     ? "pens"
+                                                       : "widths");
+    o.set("algorithms", StringsVal(c.algorithms));
+    o.set("penWidth", c.penWidth);
+    val widths = val::array();
+    widths.call<void>("push", c.widths[0]);
+    widths.call<void>("push", c.widths[1]);
+    o.set("widths", widths);
+    return o;
+}
 
 val ScenarioText(const Session& s, const std::u16string& fileName) {
     const Session::Saved saved = s.ScenarioText(Utf8(fileName));
@@ -246,6 +289,7 @@ EMSCRIPTEN_BINDINGS(rastrel_core) {
         .function("resetScore", &ResetScore)
         .function("scoreText", &ScoreText)
         .function("compare", &Compare)
+        .function("firstChoice", &FirstChoice)
         .function("scenarioText", &ScenarioText)
         .function("openScenario", &OpenScenario);
     function("trace", &Trace);
