@@ -13,6 +13,7 @@
 #include "inspect/Messages.h"
 #include "inspect/StepTable.h"
 #include "scenario/Examples.h"
+#include "view/Magnification.h"
 #include "scenario/Scenario.h"
 #include "scenario/ScenarioFile.h"
 
@@ -230,6 +231,13 @@ val Examples() {
 
 std::string SlopeWarningText() { return inspect::SlopeWarningMessage(); }
 
+// The view's magnification, as the desktop's View menu steps it.
+val ZoomFactors() {
+    val a = val::array();
+    for (const int f : ui::kZoomFactors) a.call<void>("push", f);
+    return a;
+}
+
 }  // namespace
 }  // namespace rastrel::web
 
@@ -294,5 +302,12 @@ EMSCRIPTEN_BINDINGS(rastrel_core) {
         .function("openScenario", &OpenScenario);
     function("trace", &Trace);
     function("examples", &Examples);
+    function("zoomFactors", &ZoomFactors);
+    function("nextZoomFactor", &rastrel::ui::NextZoomFactor);
+    function("previousZoomFactor", &rastrel::ui::PreviousZoomFactor);
+    function("fitZoomFactor", &rastrel::ui::FitZoomFactor);
+    function("tickSpacing", &rastrel::ui::TickSpacing);
+    constant("gridFromFactor", rastrel::ui::kGridFromFactor);
+    constant("dotsFromFactor", rastrel::ui::kDotsFromFactor);
     function("slopeWarningText", &SlopeWarningText);
 }

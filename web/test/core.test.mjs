@@ -154,6 +154,13 @@ describe('Session', () => {
     assert.deepEqual(c.metrics.map((m) => m.plotted), [11, 11]);
     assert.equal(c.slopeWarning, false);
     assert.ok(c.pixels.every((p) => p.members >= 1 && p.members <= 3));
+    assert.deepEqual(c.captions.map((d) => d.letter + ' ' + d.caption), ['A Simple Algorithm', 'B Bresenhams Algorithm']);
+    assert.deepEqual(c.table[2], { caption: 'Pixels plotted', text: false, cells: ['11', '11'] });
+    assert.deepEqual(c.table[12].cells, ['\u2014', '\u2014']);  // no thinnest width without a pen
+    s.setText('thickness', '4');
+    assert.deepEqual(s.firstChoice(), { by: 'algorithms', algorithms: ['Simple Algorithm', 'DDA Algorithm', 'Bresenhams Algorithm'], penWidth: 4, widths: [4, 5] });
+    const pens = s.compare({ by: 'pens', penWidth: 4 });
+    assert.deepEqual(pens.table[1].cells, ['4', '5 (raised from 4)']);
     s.delete();
   });
 });
