@@ -4,6 +4,8 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <new>
+
 
 #include "JsValues.h"
 #include "Session.h"
@@ -63,7 +65,13 @@ double OriginX(const Session& s) { return ToFloat64(s.Params().OriginX); }
 double OriginY(const Session& s) { return ToFloat64(s.Params().OriginY); }
 
 val Rgba(Session& s) {
-    const std::vector<std::uint8_t>& bytes = s.Rgba();
+    const std::vector<std::uint8_t>* picture = nullptr;
+    try {
+        picture = &s.Rgba();
+    } catch (const std::bad_alloc&) {
+        return val::global("Uint8ClampedArray").new_(0);  // no room for the copy
+    }
+    const std::vector<std::uint8_t>& bytes = *picture;
     const val view = val(emscripten::typed_memory_view(bytes.size(), bytes.data()));
     return val::global("Uint8ClampedArray").new_(view["buffer"], view["byteOffset"], view["length"]);
 }
