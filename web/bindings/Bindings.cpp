@@ -4,6 +4,7 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <cstdint>
 #include <new>
 
 
@@ -80,7 +81,15 @@ Outcome StepThrough(Session& s) { return s.StepThrough(); }
 val Footprint(const Session& s) { return FootprintVal(s.Footprint()); }
 val Exact(const Session& s) { return ExactVal(s.Exact()); }
 
-double GoTo(Session& s, double k) { return static_cast<double>(s.GoTo(static_cast<std::size_t>(k < 0 ? 0 : k))); }
+// A step number from JavaScript: anything below 0 (or no number) is 0,
+// anything past the last step the last step.
+std::size_t Index(double k) {
+    if (!(k >= 0)) return 0;
+    if (k >= static_cast<double>(SIZE_MAX)) return SIZE_MAX;
+    return static_cast<std::size_t>(k);
+}
+
+double GoTo(Session& s, double k) { return static_cast<double>(s.GoTo(Index(k))); }
 double Next(Session& s) { return static_cast<double>(s.Next()); }
 double Previous(Session& s) { return static_cast<double>(s.Previous()); }
 double First(Session& s) { return static_cast<double>(s.GoTo(0)); }
@@ -95,7 +104,7 @@ double StepAtCanvas(const Session& s, int x, int y) {
 // A step of the recording being stepped through, or none.
 const inspect::Recording* StepOf(const Session& s, double k) {
     const inspect::Recording* r = s.Recorded();
-    if (!r || k < 0 || k >= static_cast<double>(r->steps.size())) return nullptr;
+    if (!r || !(k >= 0 && k < static_cast<double>(r->steps.size()))) return nullptr;
     return r;
 }
 
@@ -149,7 +158,7 @@ val Candidates(const Session& s, double k) {
 }
 
 val Guess(Session& s, double k, int x, int y) {
-    const inspect::Verdict v = s.Guess(static_cast<std::size_t>(k < 0 ? 0 : k), {x, y});
+    const inspect::Verdict v = s.Guess(Index(k), {x, y});
     return VerdictVal(v, s.Score());
 }
 void ResetScore(Session& s) { s.Score().Reset(); }
