@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "canvas/Plotting.h"
-#include "canvas/QImageSurface.h"
+#include "view/QImageSurface.h"
 #include "canvas/RecordedPixels.h"
 #include "model/DrawingParams.h"
 #include "raster/NativeSink.h"

@@ -10,7 +10,7 @@
 
 #include "canvas/ForwardingSurface.h"
 #include "canvas/Plotting.h"
-#include "canvas/QImageSurface.h"
+#include "view/QImageSurface.h"
 #include "inspect/Recording.h"
 #include "inspect/StepPlayer.h"
 #include "model/DrawingParams.h"

@@ -20,8 +20,8 @@
 #include "canvas/Plotting.h"
 #include "model/DrawingParams.h"
 #include "raster/CircleDraw.h"
-#include "ui/CanvasView.h"
-#include "ui/ExactShape.h"
+#include "view/CanvasView.h"
+#include "view/ExactShape.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
-# What `cmake --install` puts in place besides the two programs (installed in
-# apps/): the desktop menu entry, the file type of scenario files, the
-# AppStream metadata for software centres, the icon in the sizes desktops look
-# for, the manual pages, and the changelog and copyright that Debian keeps
+# What `cmake --install` puts in place besides the two programs (installed by
+# their own folders): the desktop menu entry, the file type of scenario files,
+# the AppStream metadata for software centres, the icon in the sizes desktops
+# look for, the manual pages, and the changelog and copyright that Debian keeps
 # with every package.
 include(GNUInstallDirs)
 
