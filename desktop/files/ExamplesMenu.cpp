@@ -60,10 +60,7 @@ void ExamplesMenu::AddItems() {
 
 void ExamplesMenu::Take(const scenario::Example& example) {
     window_.ApplyScenario(example.scenario);
-    if (example.scenario.shape == scenario::Shape::Line)
-        window_.DrawLine();
-    else
-        window_.DrawCircle();
+    window_.Draw(example.scenario.shape);
     view_.FitDrawing();
     view_.ShowNote(QString::fromStdString(example.note));
 }

@@ -102,8 +102,7 @@ void FileCommands::SaveScenarioAs() {
 
 bool FileCommands::SaveScenarioTo(const QString& path) {
     const QImageSurface& canvas = view_.Surface();
-    const scenario::Shape shape =
-        params_.ShapeMode == choice::kLine ? scenario::Shape::Line : scenario::Shape::Circle;
+    const Shape shape = ShapeOf(params_);
     try {
         scenario::WriteScenario(
             scenario::ScenarioOf(params_, shape, canvas.BackColour(), canvas.DrawColour()),
