@@ -23,7 +23,7 @@ void Describe(QCommandLineParser& parser) {
         "scenario", "A scenario file (.rastrel.json) to open the program on.", "[FILE]");
 }
 
-void Name() {
+void SetNameAndVersion() {
     QCoreApplication::setApplicationName("rastrel");
     QCoreApplication::setApplicationVersion(rastrel::kVersion);
 }
@@ -35,7 +35,7 @@ void Name() {
 // takes out, is left to the parse after it.
 std::optional<int> AnswerWithoutDisplay(int& argc, char** argv) {
     QCoreApplication app(argc, argv);
-    Name();
+    SetNameAndVersion();
     QCommandLineParser parser;
     Describe(parser);
     if (!parser.parse(QCoreApplication::arguments())) return std::nullopt;
@@ -59,7 +59,7 @@ int main(int argc, char** argv) {
     // Installed, the menu entry and the icon theme carry the program's icon.
     QGuiApplication::setDesktopFileName("rastrel");
     QApplication::setWindowIcon(QIcon::fromTheme("rastrel"));
-    Name();
+    SetNameAndVersion();
     QCommandLineParser parser;
     Describe(parser);
     parser.process(app);
