@@ -1,10 +1,12 @@
 # The version the programs print and the package carries, RASTREL_VERSION:
 # the project's version for a release (a commit tagged v<version>), and for a
-# build between releases that version with the suffix ~gitYYYYMMDD.HHMMSS.HASH
-# from the commit's time (UTC) and hash. The tilde sorts a snapshot before its
-# release and the date and time sort a later commit's snapshot after an earlier
-# one, as dpkg and apt compare versions. Outside a git checkout (a source
-# archive) the version is the project's.
+# build between releases that version with the suffix ~gitYYYYMMDD.HHMMSS.N.HASH
+# from the commit's time (UTC), the number of commits up to it and its hash.
+# The tilde sorts a snapshot before its release; the date and time sort a later
+# commit's snapshot after an earlier one, as dpkg and apt compare versions, and
+# the count does so for two commits made in the same second, where the hash
+# alone would decide by chance. Outside a git checkout (a source archive) the
+# version is the project's.
 #
 #   -DRASTREL_VERSION_COMMIT=<rev>  the commit whose time and hash make the suffix
 #                                   (default HEAD; tools/package-check builds an
@@ -55,6 +57,7 @@ if(rastrel_top)
               "--format=%h %cd" "--date=format-local:%Y%m%d.%H%M%S %Y-%m-%d %a, %d %b %Y %H:%M:%S +0000"
               --abbrev=7 "${RASTREL_VERSION_COMMIT}" --)
   rastrel_git(rastrel_tags tag --points-at "${RASTREL_VERSION_COMMIT}")
+  rastrel_git(rastrel_count rev-list --count "${RASTREL_VERSION_COMMIT}" --)
   if(NOT rastrel_commit_line MATCHES "^([0-9a-f]+) ([0-9]+\\.[0-9]+) ([0-9-]+) (.+)$")
     message(FATAL_ERROR "RASTREL_VERSION_COMMIT: '${RASTREL_VERSION_COMMIT}' is not a commit of ${PROJECT_SOURCE_DIR}")
   endif()
@@ -66,7 +69,7 @@ if(rastrel_top)
   if("v${PROJECT_VERSION}" IN_LIST rastrel_tags)
     set(RASTREL_VERSION_ORIGIN "Release ${PROJECT_VERSION}, commit ${rastrel_hash}.")
   else()
-    set(RASTREL_VERSION ${PROJECT_VERSION}~git${rastrel_stamp}.${rastrel_hash})
+    set(RASTREL_VERSION ${PROJECT_VERSION}~git${rastrel_stamp}.${rastrel_count}.${rastrel_hash})
     set(RASTREL_VERSION_ORIGIN "Snapshot of commit ${rastrel_hash}.")
     set(RASTREL_RELEASE_TYPE development)
   endif()

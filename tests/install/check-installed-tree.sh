@@ -54,7 +54,7 @@ done
 no_display() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$@"; }
 for program in rastrel rastrel-trace; do
   version=$(no_display "$prefix/bin/$program" --version) || fail "$program --version failed without a display"
-  [[ "$version" =~ ^$program\ [0-9]+\.[0-9]+\.[0-9]+(~git[0-9]{8}\.[0-9]{6}\.[0-9a-f]{7,})?$ ]] ||
+  [[ "$version" =~ ^$program\ [0-9]+\.[0-9]+\.[0-9]+(~git[0-9]{8}\.[0-9]{6}\.[0-9]+\.[0-9a-f]{7,})?$ ]] ||
     fail "$program --version printed '$version'"
   help=$(no_display "$prefix/bin/$program" --help) || fail "$program --help failed without a display"
 
