@@ -1,7 +1,6 @@
 #pragma once
 
-#include <cstdio>
-
+#include "StandardOutput.h"
 #include "canvas/ForwardingSurface.h"
 
 namespace rastrel::trace {
@@ -11,18 +10,16 @@ namespace rastrel::trace {
 // so that nothing is collected however many pixels a drawing plots.
 class PixelPrinter final : public ForwardingSurface {
   public:
-    PixelPrinter(RasterSurface& inner, std::FILE* out, float originX, float originY)
+    PixelPrinter(RasterSurface& inner, StandardOutput& out, float originX, float originY)
         : ForwardingSurface(inner), out_(out), originX_(originX), originY_(originY) {}
 
     void SetPixel(float x, float y, Rgb colour) override {
-        Print(x, y);
+        out_.AppendPixel(static_cast<int>(x - originX_), static_cast<int>(originY_ - y));
         Inner().SetPixel(x, y, colour);
     }
 
   private:
-    void Print(float x, float y);
-
-    std::FILE* out_;
+    StandardOutput& out_;
     float originX_, originY_;
 };
 

@@ -2,22 +2,26 @@
 // and prints every pixel it plots, or the table of its walk (as text or CSV),
 // and can save the canvas as the program would show it.
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QImage>
+#include <unistd.h>
+
 #include <cstdio>
-#include <iostream>
 #include <new>
+#include <ostream>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "OutputFile.h"
 #include "PixelPrinter.h"
+#include "StandardOutput.h"
 #include "TraceFormat.h"
 #include "TraceOptions.h"
 #include "canvas/Plotting.h"
 #include "canvas/MemorySurface.h"
 #include "inspect/StepTable.h"
-#include "model/ShownText.h"
 #include "raster/CircleDraw.h"
 #include "raster/LineDraw.h"
 #include "scenario/Scenario.h"
@@ -35,8 +39,16 @@ trace::Table TableFor(const trace::TraceRequest& r) {
                                                    : trace::Table::DirectLine;
 }
 
+// Everything printed on standard output goes through this one buffer.
+trace::StandardOutput& Out() {
+    static trace::StandardOutput out(STDOUT_FILENO,
+                                     trace::DescriptorName(STDOUT_FILENO, "standard output"));
+    return out;
+}
+
+// What was printed comes first, then the failure.
 void PrintFailure(const std::string& message) {
-    std::fflush(stdout);
+    Out().Flush();
     std::fprintf(stderr, "error: %s\n", message.c_str());
 }
 
@@ -48,17 +60,23 @@ std::optional<std::string> Draw(const trace::TraceRequest& r, const PlotTarget& 
     const trace::Table table = TableFor(r);
     int stepIndex = 0;
     const StepObserver print = [&](const WalkStep& s) {
-        if (stepIndex == 0) std::printf("%s\n", trace::StepsHeader(table).c_str());
-        std::printf("%s\n", trace::StepsRow(table, s, stepIndex++).c_str());
+        if (stepIndex == 0) Out().AppendLine(trace::StepsHeader(table));
+        Out().AppendLine(trace::StepsRow(table, s, stepIndex++));
     };
     const StepObserver keep = [&](const WalkStep& s) { walked.push_back(s); };
     const StepObserver observer = r.csv ? keep : print;
     // Standard output holds nothing but the table when it is CSV.
-    std::FILE* notes = r.csv ? stderr : stdout;
+    const bool warnOnError = r.csv;
     try {
         if (r.line) {
-            LineDraw lines(target, [notes] {
-                std::fprintf(notes, "warning: %s / %s\n", kSlopeWarningFirst, kSlopeWarningSecond);
+            LineDraw lines(target, [warnOnError] {
+                const std::string warning = std::string("warning: ") + kSlopeWarningFirst +
+                                            " / " + kSlopeWarningSecond;
+                if (warnOnError) {
+                    std::fprintf(stderr, "%s\n", warning.c_str());
+                } else {
+                    Out().AppendLine(warning);
+                }
             });
             if (r.steps) lines.onStep = observer;
             DrawLine(lines);
@@ -73,11 +91,27 @@ std::optional<std::string> Draw(const trace::TraceRequest& r, const PlotTarget& 
     return std::nullopt;
 }
 
-// The canvas as an image over its pixels, for writing it as a PNG file.
-QImage ImageOf(MemorySurface& canvas) {
+// The canvas as the bytes of a PNG file.
+QByteArray PngOf(MemorySurface& canvas) {
     const GridSurface::Memory m = canvas.PixelMemory();
-    return QImage(reinterpret_cast<const uchar*>(m.bits), m.width, m.height,
-                  static_cast<qsizetype>(m.stride) * 4, QImage::Format_RGB32);
+    const QImage image(reinterpret_cast<const uchar*>(m.bits), m.width, m.height,
+                       static_cast<qsizetype>(m.stride) * 4, QImage::Format_RGB32);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG")) bytes.clear();
+    return bytes;
+}
+
+// Saves the canvas as --png asks; gives the message of a failure.
+std::optional<std::string> SavePng(MemorySurface& canvas, const std::string& path) {
+    const std::string file = trace::ShownPath(path);
+    const QByteArray png = PngOf(canvas);
+    if (png.isEmpty()) return "could not write " + file + ": the picture could not be encoded";
+    const std::optional<std::string> failed = trace::WriteOutputFile(
+        path, std::string_view(png.constData(), static_cast<std::size_t>(png.size())));
+    if (failed) return "could not write " + file + ": " + *failed;
+    return std::nullopt;
 }
 
 int Trace(trace::TraceRequest& r) {
@@ -97,22 +131,37 @@ int Trace(trace::TraceRequest& r) {
     DrawAxes(image);
 
     // Pixels are printed as they are plotted; the table of the walk replaces them.
-    trace::PixelPrinter printer(image, stdout, ToFloat32(params.OriginX),
+    trace::PixelPrinter printer(image, Out(), ToFloat32(params.OriginX),
                                 ToFloat32(params.OriginY));
     RasterSurface& surface = r.steps ? static_cast<RasterSurface&>(image) : printer;
     std::vector<WalkStep> walked;
     const std::optional<std::string> failure = Draw(r, PlotTarget{params, surface}, walked);
-    if (r.csv) inspect::WriteCsv(std::cout, inspect::TraceTable(TableFor(r), walked));
-    std::cout.flush();
-    if (failure) PrintFailure(*failure);
-    if (!r.csv) std::printf("thickness %d\n", params.Thickness);
-    std::fflush(stdout);
-
-    if (!r.png.isEmpty() && !ImageOf(image).save(r.png, "PNG")) {
-        PrintFailure("could not write " + ShortenForMessage(r.png.toStdString()));
-        return kFailed;
+    if (r.csv) {
+        trace::StandardOutputBuffer buffer(Out());
+        std::ostream csv(&buffer);
+        inspect::WriteCsv(csv, inspect::TraceTable(TableFor(r), walked));
     }
-    return failure ? kFailed : 0;
+    if (failure) PrintFailure(*failure);
+    if (!r.csv) Out().AppendLine("thickness " + std::to_string(params.Thickness));
+    Out().Flush();
+
+    // Before standard output is closed, for a --png=/dev/stdout.
+    bool failed = failure.has_value();
+    if (!r.png.isEmpty()) {
+        if (const auto notSaved = SavePng(image, r.png.toStdString())) {
+            PrintFailure(*notSaved);
+            failed = true;
+        }
+    }
+    return failed ? kFailed : 0;
+}
+
+// Closes standard output, where the last write may fail; says so.
+int Finish(int status) {
+    Out().Close();
+    if (!Out().Failure()) return status;
+    std::fprintf(stderr, "error: %s\n", Out().Failure()->c_str());
+    return status == 0 ? kFailed : status;
 }
 
 }  // namespace
@@ -134,13 +183,13 @@ int main(int argc, char** argv) {
         return kUsageError;
     }
     if (request.help) {
-        std::fputs(qPrintable(options.HelpText()), stdout);
-        return 0;
+        Out().Append(options.HelpText().toStdString());
+        return Finish(0);
     }
     try {
-        return Trace(request);
+        return Finish(Trace(request));
     } catch (const std::bad_alloc&) {
         PrintFailure("out of memory");
-        return kFailed;
+        return Finish(kFailed);
     }
 }
