@@ -9,21 +9,16 @@
 
 #include <cstdio>
 #include <new>
-#include <ostream>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "OutputFile.h"
-#include "PixelPrinter.h"
 #include "StandardOutput.h"
-#include "TraceFormat.h"
+#include "TracePrinting.h"
 #include "TraceOptions.h"
 #include "canvas/Plotting.h"
 #include "canvas/MemorySurface.h"
-#include "inspect/StepTable.h"
-#include "raster/CircleDraw.h"
-#include "raster/LineDraw.h"
 #include "scenario/Scenario.h"
 
 namespace {
@@ -32,12 +27,6 @@ using namespace rastrel;
 
 constexpr int kFailed = 1;
 constexpr int kUsageError = 2;
-
-trace::Table TableFor(const trace::TraceRequest& r) {
-    if (!r.line) return trace::Table::Circle;
-    return r.params.LineAlgo == choice::kBresenham ? trace::Table::BresenhamLine
-                                                   : trace::Table::DirectLine;
-}
 
 // Everything printed on standard output goes through this one buffer.
 trace::StandardOutput& Out() {
@@ -50,45 +39,6 @@ trace::StandardOutput& Out() {
 void PrintFailure(const std::string& message) {
     Out().Flush();
     std::fprintf(stderr, "error: %s\n", message.c_str());
-}
-
-// Draws the shape on the target. With `steps`, the walk's table is printed
-// as it goes or, for CSV, its steps kept in `walked`. Gives the message of a
-// failure, nothing when drawn; what was drawn before a failure stays.
-std::optional<std::string> Draw(const trace::TraceRequest& r, const PlotTarget& target,
-                                std::vector<WalkStep>& walked) {
-    const trace::Table table = TableFor(r);
-    int stepIndex = 0;
-    const StepObserver print = [&](const WalkStep& s) {
-        if (stepIndex == 0) Out().AppendLine(trace::StepsHeader(table));
-        Out().AppendLine(trace::StepsRow(table, s, stepIndex++));
-    };
-    const StepObserver keep = [&](const WalkStep& s) { walked.push_back(s); };
-    const StepObserver observer = r.csv ? keep : print;
-    // Standard output holds nothing but the table when it is CSV.
-    const bool warnOnError = r.csv;
-    try {
-        if (r.line) {
-            LineDraw lines(target, [warnOnError] {
-                const std::string warning = std::string("warning: ") + kSlopeWarningFirst +
-                                            " / " + kSlopeWarningSecond;
-                if (warnOnError) {
-                    std::fprintf(stderr, "%s\n", warning.c_str());
-                } else {
-                    Out().AppendLine(warning);
-                }
-            });
-            if (r.steps) lines.onStep = observer;
-            DrawLine(lines);
-        } else {
-            CircleDraw circles(target);
-            if (r.steps) circles.onStep = observer;
-            DrawCircle(circles);
-        }
-    } catch (const ComputationError& e) {
-        return e.what();
-    }
-    return std::nullopt;
 }
 
 // The canvas as the bytes of a PNG file.
@@ -130,17 +80,11 @@ int Trace(trace::TraceRequest& r) {
     SetOrigin(params, image);
     DrawAxes(image);
 
-    // Pixels are printed as they are plotted; the table of the walk replaces them.
-    trace::PixelPrinter printer(image, Out(), ToFloat32(params.OriginX),
-                                ToFloat32(params.OriginY));
-    RasterSurface& surface = r.steps ? static_cast<RasterSurface&>(image) : printer;
     std::vector<WalkStep> walked;
-    const std::optional<std::string> failure = Draw(r, PlotTarget{params, surface}, walked);
-    if (r.csv) {
-        trace::StandardOutputBuffer buffer(Out());
-        std::ostream csv(&buffer);
-        inspect::WriteCsv(csv, inspect::TraceTable(TableFor(r), walked));
-    }
+    const trace::Printing what{r.line, r.steps, r.csv, !r.png.isEmpty()};
+    const std::optional<std::string> failure =
+        trace::DrawPrinting(what, params, image, Out(), walked);
+    if (r.csv) trace::PrintCsv(trace::TableFor(r.line, params), walked, Out());
     if (failure) PrintFailure(*failure);
     if (!r.csv) Out().AppendLine("thickness " + std::to_string(params.Thickness));
     Out().Flush();
