@@ -30,9 +30,12 @@ std::optional<std::string> DrawPrinting(const Printing& what, DrawingParams& par
 
     const Table table = TableFor(what.line, params);
     int stepIndex = 0;
+    std::string row;
     const StepObserver print = [&](const WalkStep& s) {
         if (stepIndex == 0) out.AppendLine(StepsHeader(table));
-        out.AppendLine(StepsRow(table, s, stepIndex++));
+        row.clear();
+        AppendStepsRow(row, table, s, stepIndex++);
+        out.Append(row);
     };
     const StepObserver keep = [&](const WalkStep& s) { walked.push_back(s); };
     const StepObserver observer = what.csv ? keep : print;
