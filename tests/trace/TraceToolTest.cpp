@@ -299,6 +299,8 @@ TEST(TraceTool, CanvasUpToTheLargestSide) {
     for (const char* size : {"16384x1", "1x16384", "1x1"}) {
         const TraceRun run = Trace({"circle", "--radius=0", QString("--canvas=") + size});
         EXPECT_EQ(run.status, 0) << size << ": " << run.err;
+        // The width line last; a run that prints nothing fails here, not in back().
+        ASSERT_FALSE(run.out.empty()) << size << ": " << run.err;
         EXPECT_EQ(run.out.back(), "thickness 1") << size;
     }
 }
