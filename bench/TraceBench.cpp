@@ -3,10 +3,9 @@
 // against a plain printer of the same bytes, both writing to /dev/null one
 // buffer at a time:
 //   tool   what rastrel-trace does for the case, from the parameters on;
-//   plain  for pixels, the same "x y" lines printed from the pixels' numbers
-//          kept beforehand (std::to_chars into a buffer, no drawing); for
-//          steps, the table's text made beforehand and written (no drawing,
-//          no formatting): the least a printer of those bytes can do.
+//   plain  the same bytes printed from the numbers kept beforehand, with
+//          std::to_chars into a buffer and no drawing: for pixels the "x y"
+//          lines, for steps each row's numbers padded into its columns.
 // Before anything is timed the two are checked to print the very same bytes.
 
 #include <benchmark/benchmark.h>
@@ -128,6 +127,11 @@ std::vector<std::pair<int, int>> PixelsIn(const std::string& printed, std::strin
     return pixels;
 }
 
+int DevNull() {
+    static const int fd = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    return fd;
+}
+
 constexpr std::size_t kBuffer = trace::StandardOutput::kBufferBytes;
 
 void WriteAll(int fd, const char* data, std::size_t size) {
@@ -158,15 +162,83 @@ void PrintPlainly(int fd, const std::vector<std::pair<int, int>>& pixels, const 
     WriteAll(fd, buffer, static_cast<std::size_t>(at - buffer));
 }
 
-// The plain printer of text made beforehand: a buffer at a time.
-void WritePlainly(int fd, const std::string& text) {
-    for (std::size_t at = 0; at < text.size(); at += kBuffer)
-        WriteAll(fd, text.data() + at, std::min(kBuffer, text.size() - at));
+// The walk's steps as the tool reports them, and the text around its rows.
+struct Walk {
+    trace::Table table;
+    std::vector<WalkStep> steps;
+    std::string header, tail;  // the header line; the width line
+};
+
+Walk WalkOf(const TraceCase& c) {
+    Canvas canvas(c);
+    Walk w{trace::TableFor(c.line, canvas.params), {}, {}, {}};
+    trace::StandardOutput none(::dup(DevNull()));
+    DrawingParams params = canvas.params;
+    trace::DrawPrinting({c.line, true, true, false}, params, canvas.image, none, w.steps);
+    w.header = trace::StepsHeader(w.table) + "\n";
+    w.tail = "thickness " + std::to_string(params.Thickness) + "\n";
+    return w;
 }
 
-int DevNull() {
-    static const int fd = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
-    return fd;
+// A number right-aligned in `width` columns (left-aligned with `left`).
+template <class T>
+char* Padded(char* at, T value, int width, bool left = false) {
+    char digits[32];
+    char* const end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    const int n = static_cast<int>(end - digits);
+    for (int i = n; !left && i < width; ++i) *at++ = ' ';
+    at = std::copy(digits + 0, end, at);
+    for (int i = n; left && i < width; ++i) *at++ = ' ';
+    return at;
+}
+
+char* Text(char* at, const char* text, int width, bool left = false) {
+    const int n = static_cast<int>(std::strlen(text));
+    for (int i = n; !left && i < width; ++i) *at++ = ' ';
+    at = std::copy(text, text + n, at);
+    for (int i = n; left && i < width; ++i) *at++ = ' ';
+    return at;
+}
+
+char* Bar(char* at) { return std::copy_n(" | ", 3, at); }
+
+// The plain printer of a walk's table: each row straight from its numbers.
+void PrintPlainly(int fd, const Walk& w, char* buffer) {
+    char* at = std::copy(w.header.begin(), w.header.end(), buffer);
+    std::size_t index = 0;
+    for (const WalkStep& s : w.steps) {
+        if (buffer + kBuffer - at < 256) {
+            WriteAll(fd, buffer, static_cast<std::size_t>(at - buffer));
+            at = buffer;
+        }
+        const char* branch = s.start || !s.branch ? "" : s.branch;
+        if (w.table == trace::Table::Circle && s.start) {
+            at = Text(at, "start", 6);
+        } else if (w.table == trace::Table::Circle) {
+            at = Padded(at, index, 6);
+        } else {
+            at = Padded(at, s.x, 6);
+        }
+        at = Bar(at);
+        if (w.table == trace::Table::DirectLine) {
+            at = Bar(Padded(at, s.exactY, 10));
+            at = Bar(Text(at, "", 6, true));
+            at = Bar(Text(at, "", 10));
+        } else {
+            at = Bar(s.start ? Text(at, "", 10) : Padded(at, s.tested, 10));
+            at = Bar(Text(at, branch, 6, true));
+            at = Bar(Padded(at, s.after, 10));
+        }
+        *at++ = '(';
+        at = std::to_chars(at, at + 8, s.px).ptr;
+        at = std::copy_n(", ", 2, at);
+        at = std::to_chars(at, at + 8, s.py).ptr;
+        *at++ = ')';
+        *at++ = '\n';
+        ++index;
+    }
+    at = std::copy(w.tail.begin(), w.tail.end(), at);
+    WriteAll(fd, buffer, static_cast<std::size_t>(at - buffer));
 }
 
 void Tool(benchmark::State& state, const TraceCase& c, std::size_t bytes) {
@@ -179,10 +251,11 @@ void Tool(benchmark::State& state, const TraceCase& c, std::size_t bytes) {
 void Plain(benchmark::State& state, const TraceCase& c, const std::string& printed) {
     std::string tail;
     const auto pixels = c.steps ? std::vector<std::pair<int, int>>{} : PixelsIn(printed, tail);
+    const Walk walk = c.steps ? WalkOf(c) : Walk{};
     const std::unique_ptr<char[]> buffer(new char[kBuffer]);
     for (auto _ : state) {
         if (c.steps) {
-            WritePlainly(DevNull(), printed);
+            PrintPlainly(DevNull(), walk, buffer.get());
         } else {
             PrintPlainly(DevNull(), pixels, tail, buffer.get());
         }
@@ -193,15 +266,17 @@ void Plain(benchmark::State& state, const TraceCase& c, const std::string& print
 
 // The plain printer's bytes, checked against the tool's.
 bool SameBytes(const TraceCase& c, const std::string& printed) {
-    if (c.steps) return true;  // the plain printer writes the tool's own text
-    std::string tail;
-    const auto pixels = PixelsIn(printed, tail);
     char name[] = "/tmp/rastrel-trace-bench-XXXXXX";
     const int fd = ::mkstemp(name);
     if (fd < 0) return false;
     ::unlink(name);
     const std::unique_ptr<char[]> buffer(new char[kBuffer]);
-    PrintPlainly(fd, pixels, tail, buffer.get());
+    if (c.steps) {
+        PrintPlainly(fd, WalkOf(c), buffer.get());
+    } else {
+        std::string tail;
+        PrintPlainly(fd, PixelsIn(printed, tail), tail, buffer.get());
+    }
     std::string again(printed.size() + 1, '\0');
     const ssize_t n = ::pread(fd, again.data(), again.size(), 0);
     ::close(fd);

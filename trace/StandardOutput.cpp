@@ -61,7 +61,7 @@ void StandardOutput::WriteAll(const char* data, std::size_t size) {
 }
 
 void StandardOutput::Fail(int error) {
-    failure_ = "could not write " + name_ + ": " + std::strerror(error);
+    failure_ = name_ + ": cannot be written: " + std::strerror(error);
 }
 
 std::string DescriptorName(int fd, const std::string& fallback) {

@@ -49,7 +49,7 @@ class StandardOutput {
     // Flushes and closes the descriptor, checking both.
     void Close();
 
-    // The first failure, as "could not write <name>: <reason>".
+    // The first failure, as "<name>: cannot be written: <reason>".
     const std::optional<std::string>& Failure() const { return failure_; }
 
   private:

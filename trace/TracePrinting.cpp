@@ -6,8 +6,7 @@
 #include "PixelPrinter.h"
 #include "canvas/Plotting.h"
 #include "model/ComputationError.h"
-#include "raster/CircleDraw.h"
-#include "raster/LineDraw.h"
+#include "draw/Draw.h"
 
 namespace rastrel::trace {
 
@@ -40,26 +39,20 @@ std::optional<std::string> DrawPrinting(const Printing& what, DrawingParams& par
     const StepObserver keep = [&](const WalkStep& s) { walked.push_back(s); };
     const StepObserver observer = what.csv ? keep : print;
     const bool warnOnError = what.csv;
-    try {
-        if (what.line) {
-            LineDraw lines(target, [warnOnError, &out] {
-                const std::string warning = std::string("warning: ") + kSlopeWarningFirst +
-                                            " / " + kSlopeWarningSecond;
-                if (warnOnError) {
-                    std::fprintf(stderr, "%s\n", warning.c_str());
-                } else {
-                    out.AppendLine(warning);
-                }
-            });
-            lines.path = path;
-            if (what.steps) lines.onStep = observer;
-            DrawLine(lines);
+    DrawOptions options;
+    options.warning = [warnOnError, &out] {
+        const std::string warning =
+            std::string("warning: ") + kSlopeWarningFirst + " / " + kSlopeWarningSecond;
+        if (warnOnError) {
+            std::fprintf(stderr, "%s\n", warning.c_str());
         } else {
-            CircleDraw circles(target);
-            circles.path = path;
-            if (what.steps) circles.onStep = observer;
-            DrawCircle(circles);
+            out.AppendLine(warning);
         }
+    };
+    if (what.steps) options.onStep = observer;
+    options.path = path;
+    try {
+        Draw(what.line ? Shape::Line : Shape::Circle, target, options);
     } catch (const ComputationError& e) {
         return e.what();
     }

@@ -4,6 +4,7 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QFile>
 #include <QImage>
 #include <unistd.h>
 
@@ -17,8 +18,8 @@
 #include "StandardOutput.h"
 #include "TracePrinting.h"
 #include "TraceOptions.h"
-#include "canvas/Plotting.h"
 #include "canvas/MemorySurface.h"
+#include "canvas/Plotting.h"
 #include "scenario/Scenario.h"
 
 namespace {
@@ -57,10 +58,10 @@ QByteArray PngOf(MemorySurface& canvas) {
 std::optional<std::string> SavePng(MemorySurface& canvas, const std::string& path) {
     const std::string file = trace::ShownPath(path);
     const QByteArray png = PngOf(canvas);
-    if (png.isEmpty()) return "could not write " + file + ": the picture could not be encoded";
+    if (png.isEmpty()) return file + ": cannot be written: the picture could not be made";
     const std::optional<std::string> failed = trace::WriteOutputFile(
         path, std::string_view(png.constData(), static_cast<std::size_t>(png.size())));
-    if (failed) return "could not write " + file + ": " + *failed;
+    if (failed) return file + ": " + *failed;
     return std::nullopt;
 }
 
@@ -92,7 +93,7 @@ int Trace(trace::TraceRequest& r) {
     // Before standard output is closed, for a --png=/dev/stdout.
     bool failed = failure.has_value();
     if (!r.png.isEmpty()) {
-        if (const auto notSaved = SavePng(image, r.png.toStdString())) {
+        if (const auto notSaved = SavePng(image, QFile::encodeName(r.png).toStdString())) {
             PrintFailure(*notSaved);
             failed = true;
         }

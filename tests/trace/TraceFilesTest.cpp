@@ -85,15 +85,15 @@ TEST(TraceFiles, PrintingToAFullDeviceFailsAndSaysSo) {
         SCOPED_TRACE(p.what);
         const Outcome run = Trace(p.args, Start().OutTo("/dev/full"));
         EXPECT_EQ(run.status, 1);
-        EXPECT_EQ(run.err, "error: could not write standard output (/dev/full): No space left on "
-                           "device\n");
+        EXPECT_EQ(run.err, "error: standard output (/dev/full): cannot be written: No space left "
+                           "on device\n");
         const Outcome whole = Trace(p.args);  // the same, where it fits
         EXPECT_EQ(whole.status, 0) << whole.err;
         EXPECT_EQ(whole.err, "");
     }
     const Outcome png = Trace({"circle", "--png=/dev/full"});
     EXPECT_EQ(png.status, 1);
-    EXPECT_EQ(png.err, "error: could not write /dev/full: No space left on device\n");
+    EXPECT_EQ(png.err, "error: /dev/full: cannot be written: No space left on device\n");
     EXPECT_EQ(png.out, Trace({"circle"}).out);  // the pixels still printed
 }
 
@@ -172,7 +172,10 @@ void ExpectNoRoomIsReported(const SmallRoom& room, const std::function<void()>& 
     const Outcome png = Trace({"circle", "--radius=200", "--canvas=1200x900", "--png=old.png"},
                           Start().In(folder.path()).Before(room.InChild()));
     EXPECT_EQ(png.status, 1);
-    EXPECT_EQ(png.err, "error: could not write old.png: " + reason + "\n");
+    // How much of the picture went before the room ran out, and why.
+    const std::string start = "error: old.png: cannot be written: ";
+    EXPECT_EQ(png.err.substr(0, start.size()), start) << png.err;
+    EXPECT_NE(png.err.find(" bytes were written (" + reason + ")\n"), std::string::npos) << png.err;
     EXPECT_EQ(Bytes(folder.filePath("old.png")), old);
     EXPECT_EQ(folder.entryList(QDir::Files | QDir::Hidden).filter("old.png"),
               QStringList{"old.png"});
@@ -185,7 +188,8 @@ void ExpectNoRoomIsReported(const SmallRoom& room, const std::function<void()>& 
         const Outcome run =
             Trace(p.args, Start().In(folder.path()).OutTo(printed).Before(room.InChild()));
         EXPECT_EQ(run.status, 1);
-        EXPECT_EQ(run.err, "error: could not write standard output (" + shown + "): " + reason + "\n");
+        EXPECT_EQ(run.err,
+                  "error: standard output (" + shown + "): cannot be written: " + reason + "\n");
     }
 }
 
@@ -214,9 +218,9 @@ TEST(TraceFiles, PngOntoWhatIsNotARegularFileLeavesItAsItIs) {
     const std::string left = ", not a regular file, and is left as it is (a device or a pipe is "
                              "written through when named in /dev/)\n";
     const Row rows[] = {
-        {"pipe.png", "error: could not write pipe.png: it is a pipe" + left},
-        {"folder.png", "error: could not write folder.png: it is a folder\n"},
-        {"full", "error: could not write full: it is a character device" + left},
+        {"pipe.png", "error: pipe.png: cannot be written: it is a pipe" + left},
+        {"folder.png", "error: folder.png: cannot be written: it is a folder\n"},
+        {"full", "error: full: cannot be written: it is a character device" + left},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.file);
