@@ -320,9 +320,15 @@ TEST(TraceFiles, ScenarioFromAPipeThatSendsNothingFailsWithinItsBound) {
     const int silent = ::open(fifo.c_str(), O_RDWR);
     ASSERT_GE(silent, 0);
     const Outcome held = Trace({"--scenario=p.rastrel.json"}, Start().In(dir.path()));
-    ::close(silent);
     EXPECT_EQ(held.status, 2);
     EXPECT_EQ(held.err, err);
+    // A writer that sends the start of the file and stops there.
+    ASSERT_EQ(::write(silent, kScenario.constData(), 10), 10);
+    const Outcome cut = Trace({"--scenario=p.rastrel.json"}, Start().In(dir.path()));
+    ::close(silent);
+    EXPECT_EQ(cut.status, 2);
+    EXPECT_EQ(cut.err,
+              "error: p.rastrel.json: cannot be read: its end did not come within 3 seconds\n");
 }
 
 }  // namespace
