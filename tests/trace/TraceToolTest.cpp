@@ -194,6 +194,10 @@ TEST(TraceTool, LongAndControlValuesAreShortenedAndEscapedInMessages) {
     const TraceRun failed = Trace({"line", "--x0=\x1b[31m5"});
     EXPECT_EQ(failed.status, 1);
     EXPECT_EQ(failed.err, "error: X0 '\\x1b[31m5' is not a number\n");
+    // A right-to-left override would turn the rest of the message round.
+    const TraceRun turned = Trace({"line", QString("--x0=7") + QChar(0x202e) + "abc"});
+    EXPECT_EQ(turned.status, 1);
+    EXPECT_EQ(turned.err, "error: X0 '7\\u202eabc' is not a number\n");
     const TraceRun choice = Trace({"line", "--pen=\x1b]0;title\x07"});
     EXPECT_EQ(choice.status, 2);
     EXPECT_EQ(choice.err.find('\x1b'), std::string::npos);
@@ -626,6 +630,10 @@ TEST(TraceTool, ABadScenarioFileIsNamedAndNothingIsDrawn) {
         {"type.rastrel.json", R"({"format": "rastrel-scenario", "version": 1, "radius": 2.5})",
          "error: type.rastrel.json: \"radius\" must be a whole number from -32768 to 32767, not "
          "2.5\n"},
+        {"colour.rastrel.json",
+         R"({"format": "rastrel-scenario", "version": 1, "background": "x\u202e"})",
+         "error: colour.rastrel.json: \"background\" is \"x\\u202e\"; it must be a colour written "
+         "#rrggbb\n"},
         {"pen.rastrel.json",
          R"({"format": "rastrel-scenario", "version": 1, "pen": "\u001b[2Jsquare"})",
          "error: pen.rastrel.json: \"pen\" is \"\\x1b[2Jsquare\"; it must be \"Pixel "
