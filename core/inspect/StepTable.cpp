@@ -3,7 +3,9 @@
 #include <charconv>
 #include <stdexcept>
 #include <string_view>
+#include <type_traits>
 
+#include "model/FloatChars.h"
 #include "model/Number.h"
 
 namespace rastrel::inspect {
@@ -57,7 +59,9 @@ void AppendLine(std::string& out, const std::string_view (&f)[5]) {
 // A number as FormatDouble (or std::to_string) writes it, into `buffer`.
 template <class T>
 std::string_view Chars(char (&buffer)[32], T value) {
-    return {buffer, static_cast<std::size_t>(std::to_chars(buffer, buffer + 32, value).ptr - buffer)};
+    static_assert(sizeof buffer >= kShortestChars);
+    if constexpr (std::is_floating_point_v<T>) return {buffer, WriteShortestTo(buffer, value)};
+    else return {buffer, static_cast<std::size_t>(std::to_chars(buffer, buffer + 32, value).ptr - buffer)};
 }
 
 }  // namespace
