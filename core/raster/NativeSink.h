@@ -133,9 +133,8 @@ struct LogSink {
         for (int i = x0; i <= x1; ++i)
             for (int j = y0; j <= y1; ++j) StoreLogged(*log, grid, i, j, pixel);
     }
-    void Step(const WalkStep& s) const {
-        if (*observer) (*observer)(s);
-    }
+    // Straight into the log, as the observer on a logging surface would.
+    void Step(const WalkStep& s) const { log->AddStep(s); }
 };
 
 // Runs f with the sink for the drawing when it may take the native path;
