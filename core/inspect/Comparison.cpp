@@ -61,8 +61,12 @@ std::vector<MarkedPixel> Marked(const PixelPlanes& planes) {
 
 }  // namespace
 
-Comparison RunComparison(Shape shape, const DrawingParams& current,
-                         const std::vector<Variant>& variants, int canvasWidth, int canvasHeight) {
+std::optional<Comparison> RunComparison(Shape shape, const DrawingParams& current,
+                                        const std::vector<Variant>& variants, int canvasWidth,
+                                        int canvasHeight, const CompareProgress& progress) {
+    const std::size_t total = 2 * variants.size() + 1;
+    std::size_t done = 0;
+    const auto goOn = [&] { return !progress || progress(++done, total); };
     Comparison c;
     c.shape = shape;
     MemorySurface canvas(canvasWidth, canvasHeight);
@@ -81,10 +85,20 @@ Comparison RunComparison(Shape shape, const DrawingParams& current,
         for (std::size_t k = 0; k < rec.steps.size(); ++k)
             rec.ForEachRun(k, [&](int x, int bottom, int top) { planes.AddRun(d, x, bottom, top); });
         plotted.push_back({rec.exact, rec.thicknessAfter, OwnPoints(rec), rec.WriteCount()});
+        if (!goOn()) return std::nullopt;
     }
-    c.metrics = Figures(planes, plotted);
+    for (std::size_t d = 0; d < plotted.size(); ++d) {
+        c.metrics.push_back(Figures(planes, d, plotted[d]));
+        if (!goOn()) return std::nullopt;
+    }
     c.pixels = Marked(planes);
+    if (!goOn()) return std::nullopt;
     return c;
+}
+
+Comparison RunComparison(Shape shape, const DrawingParams& current,
+                         const std::vector<Variant>& variants, int canvasWidth, int canvasHeight) {
+    return *RunComparison(shape, current, variants, canvasWidth, canvasHeight, {});
 }
 
 }  // namespace rastrel::inspect
