@@ -39,7 +39,18 @@ namespace {
 // Every point of the drawings once, with the bits of the drawings that have
 // it, in the order of points.
 std::vector<MarkedPixel> Marked(const PixelPlanes& planes) {
+    // Counted first, so that the list is allocated once, at its size.
+    std::size_t count = 0;
+    planes.ForEachTileColumn([&](int, const std::vector<PixelPlanes::TileAt>& tiles) {
+        for (int c = 0; c < PixelPlanes::kTile; ++c)
+            for (const PixelPlanes::TileAt& t : tiles) {
+                std::uint64_t any = 0;
+                for (std::size_t d = 0; d < planes.Drawings(); ++d) any |= planes.Once(t, d, c);
+                count += static_cast<std::size_t>(std::popcount(any));
+            }
+    });
     std::vector<MarkedPixel> out;
+    out.reserve(count);
     planes.ForEachTileColumn([&](int tx, const std::vector<PixelPlanes::TileAt>& tiles) {
         for (int c = 0; c < PixelPlanes::kTile; ++c) {
             const int x = tx * PixelPlanes::kTile + c - 32768;
