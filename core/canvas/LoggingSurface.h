@@ -1,10 +1,12 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
 #include "canvas/ForwardingSurface.h"
 #include "canvas/GridSurface.h"
+#include "raster/WalkStep.h"
 
 namespace rastrel {
 
@@ -23,17 +25,56 @@ struct ReplacedPixel {
     std::uint32_t pixel = 0;
 };
 
+// One step of a drawing's walk as a log keeps it: what the rasteriser
+// reported and which writes were the step's: the writes numbered
+// [begin, end) of the drawing, first the rasteriser's own points,
+// [begin, own), then the pen's, [own, end). 64 bytes: a log keeps a step,
+// never a write.
+struct LoggedStep {
+    WalkStep walk;  // as the rasteriser reported it; for a failing step only x is known
+    std::uint32_t begin = 0, own = 0, end = 0;
+    bool failed = false;  // the drawing stopped in this step; it is the last one
+};
+static_assert(sizeof(LoggedStep) <= 64);
+
 // What a logging surface keeps of a drawing. Not every write: the writes
 // can be worked out again from the steps' points and the pen. Only what
-// cannot be: how many pixels were asked for, the colour each changed canvas
-// pixel showed before (every write stores the drawing colour, so a pixel
-// that already showed it, or that the drawing wrote before, changes
-// nothing), and the writes since the last step, for a step that fails half
-// way (only the general path fails, and only it keeps them).
+// cannot be: the steps, how many pixels were asked for, the colour each
+// changed canvas pixel showed before (every write stores the drawing
+// colour, so a pixel that already showed it, or that the drawing wrote
+// before, changes nothing), and the writes since the last step, for a step
+// that fails half way (only the general path fails, and only it keeps them).
 struct DrawingLog {
     std::uint64_t writes = 0;
+    std::vector<LoggedStep> steps;
     std::vector<ReplacedPixel> replaced;
     std::vector<PixelWrite> recent;
+    std::uint32_t ownPoints = 1;  // the rasteriser's own points in a step
+
+    std::uint32_t stepped = 0;    // the writes of the steps so far
+
+    // Ends a step: the writes since the last one are its. The step is
+    // copied field by field: the walk step was just put together on the
+    // stack field by field, and a wider copy would wait for those stores
+    // (so would the last end read back from the step just stored).
+    void AddStep(const WalkStep& s) {
+        const std::uint32_t begin = stepped;
+        stepped = static_cast<std::uint32_t>(writes);
+        LoggedStep& step = steps.emplace_back();  // filled in place
+        step.walk.x = s.x;
+        step.walk.tested = s.tested;
+        step.walk.after = s.after;
+        step.walk.exactY = s.exactY;
+        step.walk.branch = s.branch;
+        step.walk.px = s.px;
+        step.walk.py = s.py;
+        step.walk.start = s.start;
+        step.walk.hasDecision = s.hasDecision;
+        step.begin = begin;
+        step.end = stepped;
+        step.own = std::min(begin + ownPoints, stepped);
+        recent.clear();
+    }
 };
 
 // Stores the drawing colour at the canvas pixel (cx, cy) when it lies on the
@@ -60,7 +101,8 @@ inline void StoreLogged(DrawingLog& log, const GridSurface::Memory& grid, int cx
 // A drawing on it may take the native path although a step observer is set:
 // whoever draws on a logging surface promises that the observer only takes
 // note of the steps and changes nothing the drawing reads (the canvas, its
-// colour, the parameters).
+// colour, the parameters). The native path then notes its steps in the log
+// itself, without calling the observer, which must note them there too.
 class LoggingSurface final : public ForwardingSurface {
   public:
     LoggingSurface(GridSurface& canvas, DrawingLog& log, float originX, float originY);

@@ -39,7 +39,18 @@ namespace {
 // Every point of the drawings once, with the bits of the drawings that have
 // it, in the order of points.
 std::vector<MarkedPixel> Marked(const PixelPlanes& planes) {
+    // Counted first, so that the list is allocated once, at its size.
+    std::size_t count = 0;
+    planes.ForEachTileColumn([&](int, const std::vector<PixelPlanes::TileAt>& tiles) {
+        for (int c = 0; c < PixelPlanes::kTile; ++c)
+            for (const PixelPlanes::TileAt& t : tiles) {
+                std::uint64_t any = 0;
+                for (std::size_t d = 0; d < planes.Drawings(); ++d) any |= planes.Once(t, d, c);
+                count += static_cast<std::size_t>(std::popcount(any));
+            }
+    });
     std::vector<MarkedPixel> out;
+    out.reserve(count);
     planes.ForEachTileColumn([&](int tx, const std::vector<PixelPlanes::TileAt>& tiles) {
         for (int c = 0; c < PixelPlanes::kTile; ++c) {
             const int x = tx * PixelPlanes::kTile + c - 32768;
@@ -61,8 +72,12 @@ std::vector<MarkedPixel> Marked(const PixelPlanes& planes) {
 
 }  // namespace
 
-Comparison RunComparison(Shape shape, const DrawingParams& current,
-                         const std::vector<Variant>& variants, int canvasWidth, int canvasHeight) {
+std::optional<Comparison> RunComparison(Shape shape, const DrawingParams& current,
+                                        const std::vector<Variant>& variants, int canvasWidth,
+                                        int canvasHeight, const CompareProgress& progress) {
+    const std::size_t total = 2 * variants.size() + 1;
+    std::size_t done = 0;
+    const auto goOn = [&] { return !progress || progress(++done, total); };
     Comparison c;
     c.shape = shape;
     MemorySurface canvas(canvasWidth, canvasHeight);
@@ -81,10 +96,20 @@ Comparison RunComparison(Shape shape, const DrawingParams& current,
         for (std::size_t k = 0; k < rec.steps.size(); ++k)
             rec.ForEachRun(k, [&](int x, int bottom, int top) { planes.AddRun(d, x, bottom, top); });
         plotted.push_back({rec.exact, rec.thicknessAfter, OwnPoints(rec), rec.WriteCount()});
+        if (!goOn()) return std::nullopt;
     }
-    c.metrics = Figures(planes, plotted);
+    for (std::size_t d = 0; d < plotted.size(); ++d) {
+        c.metrics.push_back(Figures(planes, d, plotted[d]));
+        if (!goOn()) return std::nullopt;
+    }
     c.pixels = Marked(planes);
+    if (!goOn()) return std::nullopt;
     return c;
+}
+
+Comparison RunComparison(Shape shape, const DrawingParams& current,
+                         const std::vector<Variant>& variants, int canvasWidth, int canvasHeight) {
+    return *RunComparison(shape, current, variants, canvasWidth, canvasHeight, {});
 }
 
 }  // namespace rastrel::inspect

@@ -147,6 +147,10 @@ MeasuredDrawing FromRecording(const Recording& rec) {
     return {rec.Plotted(), rec.exact, rec.thicknessAfter, OwnPoints(rec)};
 }
 
+Metrics Figures(const PixelPlanes& planes, std::size_t d, const PlottedDrawing& drawing) {
+    return FiguresOf(planes, d, drawing);
+}
+
 std::vector<Metrics> Figures(const PixelPlanes& planes, const std::vector<PlottedDrawing>& drawings) {
     std::vector<Metrics> all;
     for (std::size_t d = 0; d < drawings.size(); ++d) all.push_back(FiguresOf(planes, d, drawings[d]));

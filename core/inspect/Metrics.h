@@ -90,5 +90,7 @@ struct PlottedDrawing {
     std::size_t plotted = 0;
 };
 std::vector<Metrics> Figures(const PixelPlanes& planes, const std::vector<PlottedDrawing>& drawings);
+// The figures of drawing d alone (onlyHere against the other planes).
+Metrics Figures(const PixelPlanes& planes, std::size_t d, const PlottedDrawing& drawing);
 
 }  // namespace rastrel::inspect

@@ -11,6 +11,10 @@
 #include "canvas/Plotting.h"
 
 
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
+
 namespace rastrel::inspect {
 namespace {
 
@@ -37,6 +41,20 @@ std::size_t ExpectedSteps(Shape shape, const DrawingParams& p) {
     }
     constexpr double kMost = 1 << 17;  // beyond this the steps grow as they go
     return static_cast<std::size_t>(std::min(steps, kMost));
+}
+
+// Room for the expected steps. Steps of many megabytes ask for huge pages,
+// which the kernel then hands out 2 MB at a time instead of 4 kB: fresh
+// pages, one fault each, are most of what recording a long line costs.
+void ReserveSteps(std::vector<Step>& steps, std::size_t n) {
+    steps.reserve(n);
+#ifdef __linux__
+    constexpr std::uintptr_t kHuge = std::uintptr_t{1} << 21;
+    const auto from = reinterpret_cast<std::uintptr_t>(steps.data());
+    const std::uintptr_t to = from + steps.capacity() * sizeof(Step);
+    const std::uintptr_t first = (from + kHuge - 1) & ~(kHuge - 1), last = to & ~(kHuge - 1);
+    if (last > first) madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+#endif
 }
 
 float OriginOf(const VariantValue& origin) {
@@ -190,22 +208,14 @@ Recording Record(Shape shape, DrawingParams& params, GridSurface& canvas,
         rec.centreY = params.Y0.ToNumber();
     }
     rec.replacedIndex = std::make_shared<Recording::Replaced>();
-    rec.steps.reserve(ExpectedSteps(shape, params));
-
     DrawingLog log;
+    log.ownPoints = shape == Shape::Line ? 1 : 8;
+    ReserveSteps(log.steps, ExpectedSteps(shape, params));
     LoggingSurface logging(canvas, log, rec.originX, rec.originY);
     const PlotTarget target{params, logging};
-    const std::uint32_t ownPoints = shape == Shape::Line ? 1 : 8;
+    const std::uint32_t ownPoints = log.ownPoints;
     const auto written = [&log] { return static_cast<std::uint32_t>(log.writes); };
-    const StepObserver observer = [&](const WalkStep& s) {
-        const std::uint32_t begin = rec.steps.empty() ? 0 : rec.steps.back().end;
-        Step& step = rec.steps.emplace_back();  // filled in place
-        step.walk = s;
-        step.begin = begin;
-        step.end = written();
-        step.own = std::min(begin + ownPoints, step.end);
-        log.recent.clear();
-    };
+    const StepObserver observer = [&log](const WalkStep& s) { log.AddStep(s); };
     ShapeDrawing drawing(shape, target, {std::move(warning), observer, path});
     try {
         drawing.Run();
@@ -215,12 +225,13 @@ Recording Record(Shape shape, DrawingParams& params, GridSurface& canvas,
         step.failed = true;
         // Where the walk stood when it stopped.
         step.walk.x = Read([&] { return ToFloat64(drawing.WalkX()); }).value_or(0.0);
-        step.begin = rec.steps.empty() ? 0 : rec.steps.back().end;
+        step.begin = log.steps.empty() ? 0 : log.steps.back().end;
         step.end = written();
         step.own = std::min(step.begin + ownPoints, step.end);
-        rec.steps.push_back(step);
+        log.steps.push_back(step);
         rec.failedWrites = std::move(log.recent);
     }
+    rec.steps = std::move(log.steps);
     rec.replaced = std::move(log.replaced);
     rec.thicknessAfter = params.Thickness;
     return rec;

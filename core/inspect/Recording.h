@@ -42,18 +42,9 @@ TableKind TableFor(Shape shape, const std::string& lineAlgo);
 using PixelWrite = rastrel::PixelWrite;
 
 // One step of the walk: a column of a line (the start point is step 0) or a
-// visited point of the circle with its eight images. 64 bytes: a recording
-// keeps a step, never a write.
-struct Step {
-    WalkStep
-        walk;  // as the rasteriser reported it; for a failing step only x is known (see failed)
-    // The step's writes are the writes numbered [begin, end) of the drawing:
-    // first the rasteriser's own points, [begin, own) (one for a line, eight
-    // for a circle), then the pen's, [own, end).
-    std::uint32_t begin = 0, own = 0, end = 0;
-    bool failed = false;  // the drawing stopped in this step; it is the last one
-};
-static_assert(sizeof(Step) <= 64);
+// visited point of the circle with its eight images, with the numbers of its
+// writes (see LoggedStep). 64 bytes: a recording keeps a step, never a write.
+using Step = rastrel::LoggedStep;
 
 // The shape as the parameters describe it, before any rounding: the line's
 // end points as the value rules read them (fractions included), or the

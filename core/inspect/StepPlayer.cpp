@@ -1,21 +1,18 @@
 #include "inspect/StepPlayer.h"
 
 #include <algorithm>
-#include <cmath>
+#include <cstdlib>
+#include <new>
 
 namespace rastrel::inspect {
+
+void StepPlayer::Free::operator()(void* p) const { std::free(p); }
 
 StepPlayer::StepPlayer(const Recording& recording, GridSurface& canvas)
     : recording_(recording),
       canvas_(canvas),
       grid_(canvas.PixelMemory()),
-      current_(recording.steps.empty() ? 0 : recording.steps.size() - 1) {
-    const std::size_t w = static_cast<std::size_t>(grid_.width);
-    before_.resize(w * static_cast<std::size_t>(grid_.height));
-    for (int y = 0; y < grid_.height; ++y)
-        std::copy_n(grid_.bits + y * grid_.stride, w, before_.begin() + static_cast<std::ptrdiff_t>(y * w));
-    for (const ReplacedPixel& p : recording.replaced) before_[p.offset] = p.pixel;
-}
+      current_(recording.steps.empty() ? 0 : recording.steps.size() - 1) {}
 
 template <class Put>
 void StepPlayer::OnCanvas(std::size_t from, std::size_t to, Put put) const {
@@ -38,30 +35,26 @@ void StepPlayer::GoTo(std::size_t k) {
     grid_ = now;
     const auto& steps = recording_.steps;
     const std::uint32_t pixel = recording_.colour.Pixel();
-    const std::size_t w = static_cast<std::size_t>(grid_.width);
     const auto at = [&](int x, int y) -> std::uint32_t& { return grid_.bits[y * grid_.stride + x]; };
-    const auto offset = [w](int x, int y) {
-        return static_cast<std::size_t>(y) * w + static_cast<std::size_t>(x);
-    };
+    const auto write = [&](int x, int y) { at(x, y) = pixel; };
     if (k > current_) {
-        OnCanvas(current_ + 1, k + 1, [&](int x, int y) { at(x, y) = pixel; });
+        OnCanvas(current_ + 1, k + 1, write);
     } else if (k < current_) {
         const std::size_t between = steps[current_].end - steps[k].end;
-        if (between > before_.size()) {
-            // Cheaper to start again from the picture before the drawing.
-            for (int y = 0; y < grid_.height; ++y)
-                std::copy_n(before_.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(y) * w), w,
-                            grid_.bits + y * grid_.stride);
-            OnCanvas(0, k + 1, [&](int x, int y) { at(x, y) = pixel; });
+        const std::size_t again = recording_.replaced.size() + steps[k].end;
+        if (again < between) {
+            // Less work to put back what the drawing replaced and write 0..k again.
+            const std::size_t w = static_cast<std::size_t>(grid_.width);
+            for (const ReplacedPixel& p : recording_.replaced)
+                grid_.bits[static_cast<std::ptrdiff_t>(p.offset / w) * grid_.stride +
+                           static_cast<std::ptrdiff_t>(p.offset % w)] = p.pixel;
+            OnCanvas(0, k + 1, write);
         } else {
-            // Each pixel of the steps undone shows the drawing colour when a
-            // step up to k wrote it, and what it showed before otherwise.
             if (!indexed_) BuildIndex();
-            const auto shown = static_cast<std::int32_t>(k);
+            const auto shown = static_cast<std::uint32_t>(k) + 1;
             OnCanvas(k + 1, current_ + 1, [&](int x, int y) {
-                const std::size_t o = offset(x, y);
-                const std::int32_t first = firstStep_[o];
-                at(x, y) = first >= 0 && first <= shown ? pixel : before_[o];
+                const std::size_t o = Offset(x, y);
+                at(x, y) = firstStep_[o] <= shown || !changed_[o] ? pixel : before_[o];
             });
         }
     }
@@ -69,26 +62,35 @@ void StepPlayer::GoTo(std::size_t k) {
 }
 
 void StepPlayer::BuildIndex() const {
-    firstStep_.assign(before_.size(), -1);
+    const std::size_t pixels =
+        static_cast<std::size_t>(grid_.width) * static_cast<std::size_t>(grid_.height);
+    const auto zeroed = [pixels](std::size_t size) {
+        void* p = std::calloc(pixels ? pixels : 1, size);
+        if (!p) throw std::bad_alloc();
+        return p;
+    };
+    before_ = Pixels(static_cast<std::uint32_t*>(zeroed(sizeof(std::uint32_t))));
+    firstStep_ = Pixels(static_cast<std::uint32_t*>(zeroed(sizeof(std::uint32_t))));
+    changed_ = Flags(static_cast<std::uint8_t*>(zeroed(1)));
+    for (const ReplacedPixel& p : recording_.replaced) {
+        before_[p.offset] = p.pixel;
+        changed_[p.offset] = 1;
+    }
     for (std::size_t s = 0; s < recording_.steps.size(); ++s)
         OnCanvas(s, s + 1, [&](int x, int y) {
-            std::int32_t& first = firstStep_[static_cast<std::size_t>(y) *
-                                                 static_cast<std::size_t>(grid_.width) +
-                                             static_cast<std::size_t>(x)];
-            if (first < 0) first = static_cast<std::int32_t>(s);
+            std::uint32_t& first = firstStep_[Offset(x, y)];
+            if (first == 0) first = static_cast<std::uint32_t>(s) + 1;
         });
     indexed_ = true;
 }
 
 std::optional<std::size_t> StepPlayer::StepAtCanvas(int canvasX, int canvasY) const {
-    const int w = grid_.width, h = grid_.height;
-    if (canvasX < 0 || canvasX >= w || canvasY < 0 || canvasY >= h) return std::nullopt;
+    if (canvasX < 0 || canvasX >= grid_.width || canvasY < 0 || canvasY >= grid_.height)
+        return std::nullopt;
     if (!indexed_) BuildIndex();
-    const std::int32_t s =
-        firstStep_[static_cast<std::size_t>(canvasY) * static_cast<std::size_t>(w) +
-                   static_cast<std::size_t>(canvasX)];
-    if (s < 0) return std::nullopt;
-    return static_cast<std::size_t>(s);
+    const std::uint32_t first = firstStep_[Offset(canvasX, canvasY)];
+    if (first == 0) return std::nullopt;
+    return first - 1;
 }
 
 std::optional<std::size_t> StepPlayer::StepAt(Px p) const {

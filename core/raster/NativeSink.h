@@ -28,7 +28,9 @@ namespace native {
 // memory (unclipped, from Inside, for a walk that lies wholly on the canvas,
 // without a test per pixel); SurfaceSink hands every pixel to the surface in
 // the order PutPixel and the pens would; LogSink writes the grid behind a
-// logging surface and logs every pixel in that order. kThick tells at
+// logging surface, counts the writes, notes the colours it replaces and
+// puts each step in the surface's log (the writes follow from the steps'
+// points and the pen, so they are not logged). kThick tells at
 // compile time whether there is a stroke, so that a thin walk tests no
 // reach; Observed whether there are steps to report, so that the others
 // build none. A sink is passed by value: what it holds are copies that a
@@ -115,7 +117,6 @@ struct LogSink {
     std::uint32_t pixel;
     DrawingParams* params;
     PenStroke pen;
-    const StepObserver* observer;
 
     bool Fits(int x, int y) const { return !kThick || pen.Fits(x, y); }
     void Point(int x, int y) const {
@@ -133,9 +134,9 @@ struct LogSink {
         for (int i = x0; i <= x1; ++i)
             for (int j = y0; j <= y1; ++j) StoreLogged(*log, grid, i, j, pixel);
     }
-    void Step(const WalkStep& s) const {
-        if (*observer) (*observer)(s);
-    }
+    // Straight into the log: the observer of a drawing on a logging surface
+    // only notes the steps there too.
+    void Step(const WalkStep& s) const { log->AddStep(s); }
 };
 
 // Runs f with the sink for the drawing when it may take the native path;
@@ -153,8 +154,7 @@ bool WithSink(const PlotTarget& t, DrawPath path, const StepObserver& observer, 
     if (logging) {
         const auto sink = [&](auto thickness) {
             f(LogSink<decltype(thickness)::value>{logging->Canvas().PixelMemory(), &logging->Log(),
-                                                  c->originX, c->originY, c->pixel, &t.params, pen,
-                                                  &observer});
+                                                  c->originX, c->originY, c->pixel, &t.params, pen});
         };
         thick ? sink(std::true_type{}) : sink(std::false_type{});
         return true;

@@ -204,6 +204,22 @@ TEST(Recording, DrawsAsTheNormalDrawingAndStepsBackAndForthExactly) {
     }
 }
 
+TEST(Recording, ADrawingOverPixelsOfItsOwnColourStepsBackToThatColour) {
+    // The circle drawn again over itself and a line across it changes no
+    // pixel: stepping back must keep the drawing colour there, not a colour
+    // it never replaced.
+    Scene s;
+    s.Circle("0", "0", 12, 3);
+    (void)s.Record(Shape::Circle);
+    s.Line("-20", "0", "20", 0, choice::kBresenham, 3);
+    (void)s.Record(Shape::Line);
+    const std::vector<std::uint32_t> before = Picture(s.canvas);
+    s.Circle("0", "0", 12, 3);
+    const Recording rec = s.Record(Shape::Circle);
+    EXPECT_LT(rec.replaced.size(), rec.WriteCount());
+    CheckStepping(s, rec, before, Picture(s.canvas));
+}
+
 TEST(Recording, WritesLogTheCanvasPixelAndTheColourReplaced) {
     Scene s;  // 160 x 120: the origin is (80, 60); the red circle's top is (0, 20)
     s.Line("-85", "20", "5", 20, choice::kBresenham);
