@@ -1,6 +1,9 @@
 // Step Through as the user waits on it: from F10 (frmDraw::StepThrough) until
 // the first step is shown, the view painted with it, and from there Escape
-// (StepThrough::Leave) until the whole drawing is shown, in the main window of
+// (StepThrough::Leave) until the whole drawing is shown, and Compare (Ctrl+M,
+// frmDraw::Compare: the three line algorithms, or the two pens of the
+// circle, at the case's width) until the comparison window shows its figures
+// and its canvas is painted, in the main window of
 // 1920 x 1080 on Qt's offscreen platform. Wall-clock time: the recording may
 // run on a thread of its own while the window keeps answering. Between two
 // presses the canvas is cleared (not timed), so every press records the
@@ -15,6 +18,7 @@
 #include <string>
 
 #include "DesktopBench.h"
+#include "compare/CompareWindow.h"
 #include "model/DrawingParams.h"
 #include "stepping/StepThrough.h"
 #include "view/CanvasView.h"
@@ -92,9 +96,17 @@ void StepThroughAndWait(Window& w, ui::StepThrough& stepping) {
     }
 }
 
-// What is timed: F10 until the first step is shown, or, from there, Escape
-// until the whole drawing is shown.
-enum class Timed { FirstStep, Leave };
+// What is timed: F10 until the first step is shown; from there, Escape
+// until the whole drawing is shown; or Ctrl+M until the comparison window
+// shows its figures.
+enum class Timed { FirstStep, Leave, Compare };
+
+// Presses Ctrl+M and waits until the comparison window has its figures.
+void CompareAndWait(frmDraw& window) {
+    window.Compare();
+    ui::CompareWindow* c = window.Comparison();
+    while (c && c->Pending()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+}
 
 void Run(benchmark::State& state, const StepCase& c, Timed timed) {
     if (!theWindow) theWindow = std::make_unique<Window>();
@@ -110,10 +122,18 @@ void Run(benchmark::State& state, const StepCase& c, Timed timed) {
         SetUp(w, c);
         if (timed == Timed::Leave) StepThroughAndWait(w, *stepping);
         state.ResumeTiming();
-        if (timed == Timed::FirstStep)
-            StepThroughAndWait(w, *stepping);
-        else
-            stepping->Leave();
+        switch (timed) {
+            case Timed::FirstStep:
+                StepThroughAndWait(w, *stepping);
+                break;
+            case Timed::Leave:
+                stepping->Leave();
+                break;
+            case Timed::Compare:
+                CompareAndWait(*w.window);
+                w.window->Comparison()->View()->viewport()->render(&w.target);
+                continue;
+        }
         view->viewport()->render(&w.target);
         benchmark::DoNotOptimize(w.target.constBits());
     }
@@ -131,6 +151,10 @@ void RegisterFirstStep() {
             ->UseRealTime();
         benchmark::RegisterBenchmark((std::string("leave_stepping/") + c.name).c_str(),
                                      [&c](benchmark::State& s) { Run(s, c, Timed::Leave); })
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
+        benchmark::RegisterBenchmark((std::string("compare_window/") + c.name).c_str(),
+                                     [&c](benchmark::State& s) { Run(s, c, Timed::Compare); })
             ->Unit(benchmark::kMillisecond)
             ->UseRealTime();
     }
