@@ -162,6 +162,7 @@ void LongAction::Cancel() {
 void LongAction::ShowProgress() {
     auto* dialog = new QProgressDialog(label_, QStringLiteral("Cancel"), 0, 0, &window_);
     dialog->setObjectName("dlgProgress");
+    dialog->setAccessibleName(label_);
     dialog->setWindowTitle(window_.window()->windowTitle());
     dialog->setWindowModality(Qt::WindowModal);
     dialog->setAutoClose(false);
