@@ -5,6 +5,7 @@
 RASTREL_BUILD_PACKAGES=(
   g++ make cmake python3
   qt6-base-dev qt6-svg-dev libgl-dev  # Qt SVG writes the view as SVG
+  qt6-base-private-dev  # the accessibility tests turn Qt's accessibility on, as Qt's own tests do
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
   locales  # the definitions the locale test builds a decimal-comma locale from

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "view/CanvasAccessible.h"
 #include "view/CanvasOverlay.h"
 #include "view/Magnification.h"
 #include "view/MagnifiedImage.h"
@@ -18,6 +19,7 @@
 namespace rastrel::ui {
 
 CanvasView::CanvasView(QWidget* parent) : QAbstractScrollArea(parent) {
+    InstallCanvasAccessible();
     setFrameShape(QFrame::NoFrame);
     setFocusPolicy(Qt::StrongFocus);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
