@@ -513,7 +513,7 @@ void CompareWindow::FitDrawings() {
     }
     if (box.isEmpty()) return;
     box.adjust(-1, -1, 1, 1);  // a pixel's room all round
-    const QSize room = view_->ViewSize();
+    const QSize room = view_->ViewSizeAt(kZoomFactors.back());  // magnified, beside its rulers
     view_->ZoomKeepingCentre(FitZoomFactor(box.width(), box.height(), room.width(), room.height()));
     view_->CentreOn(QRectF(box).center());
 }

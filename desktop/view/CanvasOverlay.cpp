@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "appearance/ColourVision.h"
@@ -62,50 +63,90 @@ QRect PixelsIn(const ViewMapping& m, const QRect& viewRect, QSize picture) {
     return QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
-void PaintAxisTicks(QPainter& painter, const ViewMapping& m, const QRect& view, QSize picture) {
-    const QFontMetrics fm = painter.fontMetrics();
-    const int labelWidth = fm.horizontalAdvance(QStringLiteral("-00000")) + 8;
-    const int textHeight = fm.height();
-    const int step = TickSpacing(m.factor, labelWidth);
-    // The Cartesian range in sight, within the picture.
-    const QRect pixels = PixelsIn(m, view, picture);
-    if (pixels.isEmpty()) return;
-    const QPoint lowLeft = m.PixelToCartesian(pixels.bottomLeft());
-    const QPoint highRight = m.PixelToCartesian(pixels.topRight());
-    // Ticks and labels sit below the x axis and left of the y axis, so that
-    // the first quadrant stays clear; an axis out of sight lends its labels
-    // to the nearest edge of the view.
-    const QRect originBlock = m.BlockOf(m.origin);
-    const int below =
-        std::clamp(originBlock.bottom() + 1, view.top(), view.bottom() - textHeight - 6);
-    const int leftOf =
-        std::clamp(originBlock.left(), view.left() + labelWidth + 6, view.right() + 1);
+namespace {
 
+const QColor kRulerEdge{150, 150, 150};
+const QColor kRulerMinor{130, 130, 130};
+constexpr int kMajorTick = 6;  // the labelled ticks' length at the usual style
+constexpr int kMinorTick = 3;
+
+// What a ruler of one direction shows: the values in sight and where each
+// column (row) starts along it.
+struct RulerAxis {
+    int low = 0, high = -1;                  // the Cartesian values in sight
+    std::function<int(int)> start;           // where a value's square starts along the ruler
+};
+
+int LabelWidth(const QFontMetrics& fm) { return fm.horizontalAdvance(QStringLiteral("-0000")); }
+
+// The first multiple of `step` at or above `low`.
+int FirstMultiple(int low, int step) { return static_cast<int>(std::ceil(low / double(step))) * step; }
+
+}  // namespace
+
+RulerSizes RulerThickness(const QFontMetrics& fm) {
+    return {fm.height() + kMajorTick + 3, LabelWidth(fm) + kMajorTick + 6};
+}
+
+void PaintRulers(QPainter& painter, const ViewMapping& m, const QRect& view, QSize picture) {
+    const QFontMetrics fm = painter.fontMetrics();
+    const RulerSizes size = RulerThickness(fm);
+    const int f = m.factor;
+    // Labels far enough apart for the widest of them with room to spare.
+    const int step = TickSpacing(f, fm.horizontalAdvance(QStringLiteral("-00000")) + 8);
+    const QRect pixels = PixelsIn(m, QRect(QPoint(0, 0), view.size()), picture);
+    const QRect top(view.left(), view.top() - size.top, view.width(), size.top);
+    const QRect left(view.left() - size.left, view.top(), size.left, view.height());
+    painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
-    const auto label = [&](const QRect& box, int align, const QString& text) {
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(QColor(255, 255, 255, 200));
-        painter.drawRect(fm.boundingRect(box, align, text).adjusted(-2, 0, 2, 0));
-        painter.setPen(Qt::black);
-        painter.drawText(box, align, text);
-    };
-    const auto first = [step](int low) {
-        return static_cast<int>(std::ceil(low / double(step))) * step;
-    };
-    for (int x = first(lowLeft.x()); x <= highRight.x(); x += step) {
-        if (x == 0) continue;
-        const int at = m.BlockOf(m.CartesianToPixel(x, 0)).center().x();
-        painter.fillRect(at, below, 1, 4, Qt::black);
-        label(QRect(at - labelWidth / 2, below + 5, labelWidth, textHeight), Qt::AlignCenter,
-              QString::number(x));
+    painter.fillRect(QRect(left.left(), top.top(), size.left + view.width(), size.top), kRulerBack);
+    painter.fillRect(left, kRulerBack);
+    // The edges that face the view, and the corner's.
+    painter.fillRect(QRect(left.left(), top.bottom(), left.width() + top.width(), 1), kRulerEdge);
+    painter.fillRect(QRect(left.right(), top.top(), 1, top.height() + left.height()), kRulerEdge);
+    if (!pixels.isEmpty()) {
+        const QPoint lowLeft = m.PixelToCartesian(pixels.bottomLeft());
+        const QPoint highRight = m.PixelToCartesian(pixels.topRight());
+        const RulerAxis xs{lowLeft.x(), highRight.x(), [&](int x) {
+                               return view.left() + m.BlockOf(m.CartesianToPixel(x, 0)).left();
+                           }};
+        const RulerAxis ys{lowLeft.y(), highRight.y(), [&](int y) {
+                               return view.top() + m.BlockOf(m.CartesianToPixel(0, y)).top();
+                           }};
+        // Ticks and labels stay on their own ruler.
+        painter.setClipRect(QRect(top.left(), top.top(), top.width(), top.height() - 1),
+                            Qt::IntersectClip);
+        if (f >= kGridFromFactor)
+            for (int x = xs.low; x <= xs.high + 1; ++x)
+                painter.fillRect(xs.start(x), top.bottom() - kMinorTick, 1, kMinorTick, kRulerMinor);
+        for (int x = FirstMultiple(xs.low, step); x <= xs.high; x += step) {
+            const int from = xs.start(x) + (f - 1) / 2, to = xs.start(x) + f / 2;
+            painter.fillRect(from, top.bottom() - kMajorTick, to - from + 1, kMajorTick, Qt::black);
+            painter.setPen(Qt::black);
+            const int middle = (from + to + 1) / 2;
+            painter.drawText(QRect(middle - LabelWidth(fm), top.top(), 2 * LabelWidth(fm),
+                                   top.height() - kMajorTick - 1),
+                             Qt::AlignHCenter | Qt::AlignVCenter, QString::number(x));
+        }
+        painter.restore();
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setClipRect(QRect(left.left(), left.top(), left.width() - 1, left.height()),
+                            Qt::IntersectClip);
+        if (f >= kGridFromFactor)
+            for (int y = ys.low - 1; y <= ys.high; ++y)
+                painter.fillRect(left.right() - kMinorTick, ys.start(y), kMinorTick, 1, kRulerMinor);
+        for (int y = FirstMultiple(ys.low, step); y <= ys.high; y += step) {
+            const int from = ys.start(y) + (f - 1) / 2, to = ys.start(y) + f / 2;
+            painter.fillRect(left.right() - kMajorTick, from, kMajorTick, to - from + 1, Qt::black);
+            painter.setPen(Qt::black);
+            const int middle = (from + to + 1) / 2;
+            painter.drawText(QRect(left.left(), middle - fm.height(), left.width() - kMajorTick - 4,
+                                   2 * fm.height()),
+                             Qt::AlignRight | Qt::AlignVCenter, QString::number(y));
+        }
     }
-    for (int y = first(lowLeft.y()); y <= highRight.y(); y += step) {
-        if (y == 0) continue;
-        const int at = m.BlockOf(m.CartesianToPixel(0, y)).center().y();
-        painter.fillRect(leftOf - 4, at, 4, 1, Qt::black);
-        label(QRect(leftOf - 6 - labelWidth, at - textHeight / 2, labelWidth, textHeight),
-              Qt::AlignRight | Qt::AlignVCenter, QString::number(y));
-    }
+    painter.restore();
 }
 
 void PaintExactShape(QPainter& painter, const ViewMapping& m, const QRect& exposed,
