@@ -67,6 +67,7 @@ namespace {
 
 const QColor kRulerEdge{150, 150, 150};
 const QColor kRulerMinor{130, 130, 130};
+const QColor kRulerHover{0, 114, 178, 80};
 constexpr int kMajorTick = 6;  // the labelled ticks' length at the usual style
 constexpr int kMinorTick = 3;
 
@@ -88,7 +89,8 @@ RulerSizes RulerThickness(const QFontMetrics& fm) {
     return {fm.height() + kMajorTick + 3, LabelWidth(fm) + kMajorTick + 6};
 }
 
-void PaintRulers(QPainter& painter, const ViewMapping& m, const QRect& view, QSize picture) {
+void PaintRulers(QPainter& painter, const ViewMapping& m, const QRect& view, QSize picture,
+                 std::optional<QPoint> hovered) {
     const QFontMetrics fm = painter.fontMetrics();
     const RulerSizes size = RulerThickness(fm);
     const int f = m.factor;
@@ -104,6 +106,13 @@ void PaintRulers(QPainter& painter, const ViewMapping& m, const QRect& view, QSi
     // The edges that face the view, and the corner's.
     painter.fillRect(QRect(left.left(), top.bottom(), left.width() + top.width(), 1), kRulerEdge);
     painter.fillRect(QRect(left.right(), top.top(), 1, top.height() + left.height()), kRulerEdge);
+    if (hovered) {
+        const QRect block = m.BlockOf(*hovered).translated(view.topLeft());
+        painter.fillRect(QRect(block.left(), top.top(), block.width(), top.height() - 1) & top,
+                         kRulerHover);
+        painter.fillRect(QRect(left.left(), block.top(), left.width() - 1, block.height()) & left,
+                         kRulerHover);
+    }
     if (!pixels.isEmpty()) {
         const QPoint lowLeft = m.PixelToCartesian(pixels.bottomLeft());
         const QPoint highRight = m.PixelToCartesian(pixels.topRight());

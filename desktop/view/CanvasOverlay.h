@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QImage>
 #include <QRect>
+#include <optional>
 
 #include "canvas/Rgb.h"
 #include "view/ExactShape.h"
@@ -38,8 +39,10 @@ struct RulerSizes {
 RulerSizes RulerThickness(const QFontMetrics& fm);
 // Paints both rulers and the corner between them around `view`, the
 // painter's rectangle where the mapping's view coordinates start: the top
-// ruler right above it, the left one right beside it.
-void PaintRulers(QPainter& painter, const ViewMapping& m, const QRect& view, QSize picture);
+// ruler right above it, the left one right beside it. A band on each marks
+// the column and the row of the pixel under the cursor, when there is one.
+void PaintRulers(QPainter& painter, const ViewMapping& m, const QRect& view, QSize picture,
+                 std::optional<QPoint> hovered = std::nullopt);
 // The exact shape, anti-aliased, two device pixels wide at the usual overlay
 // style on a screen of ratio 1.
 void PaintExactShape(QPainter& painter, const ViewMapping& m, const QRect& exposed,

@@ -39,7 +39,7 @@ class CanvasView::Ruler final : public QWidget {
             ((view_.viewport()->geometry().topLeft() - geometry().topLeft()) * r);
         const QImageSurface& s = view_.Surface();
         PaintRulers(painter, view_.Mapping(), QRect(viewAt, view_.ViewSize()),
-                    QSize(s.Width(), s.Height()));
+                    QSize(s.Width(), s.Height()), view_.hovered_);
     }
 
   private:
@@ -92,6 +92,12 @@ void CanvasView::PlaceRulers(int factor) {
     rulerTop_->setVisible(factor > 1);
     rulerLeft_->setVisible(factor > 1);
     UpdateRulers();
+}
+
+void CanvasView::SetHovered(std::optional<QPoint> pixel) {
+    if (pixel == hovered_) return;
+    hovered_ = pixel;
+    UpdateRulers();  // the band that follows the cursor
 }
 
 void CanvasView::UpdateRulers() {
@@ -371,7 +377,9 @@ void CanvasView::mouseMoveEvent(QMouseEvent* event) {
         return;
     }
     const QPoint pixel = Mapping().PixelAt(at);
-    if (QRect(0, 0, surface_.Width(), surface_.Height()).contains(pixel))
+    const bool onPicture = QRect(0, 0, surface_.Width(), surface_.Height()).contains(pixel);
+    SetHovered(onPicture ? std::optional(pixel) : std::nullopt);
+    if (onPicture)
         emit hovered(pixel);
     else
         emit hoverLeft();
@@ -389,7 +397,10 @@ void CanvasView::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 bool CanvasView::viewportEvent(QEvent* event) {
-    if (event->type() == QEvent::Leave) emit hoverLeft();
+    if (event->type() == QEvent::Leave) {
+        SetHovered(std::nullopt);
+        emit hoverLeft();
+    }
     if (event->type() == QEvent::Resize && !keepingCentre_) {
         // The view got more or less room (the status bar, the steps panel):
         // the picture point at its centre stays there, as far as the picture

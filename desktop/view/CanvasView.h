@@ -103,6 +103,7 @@ class CanvasView : public QAbstractScrollArea {
     // Gives the rulers their room and their places for a factor.
     void PlaceRulers(int factor);
     void UpdateRulers();
+    void SetHovered(std::optional<QPoint> pixel);
     QPointF DevicePoint(QPointF logical) const;
     void ApplyFactor(int factor, QPointF picturePoint, QPointF viewPoint, bool toCentre);
     void UpdateScrollBars();
@@ -124,6 +125,7 @@ class CanvasView : public QAbstractScrollArea {
     Ruler* rulerTop_ = nullptr;       // along the top, with the corner
     Ruler* rulerLeft_ = nullptr;
     int rulersFor_ = 1;  // the factor the rulers have their room for
+    std::optional<QPoint> hovered_;  // the picture pixel under the cursor
 };
 
 }  // namespace rastrel::ui

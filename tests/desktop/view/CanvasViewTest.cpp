@@ -387,6 +387,17 @@ TEST(MagnifiedCanvas, HoverNamesThePixelWithoutRedrawingAndAMiddleDragPans) {
     EXPECT_EQ(t.Find<QLabel>("lblPosition")->text(), "(11, 4)");
     QApplication::processEvents();
     EXPECT_EQ(paints, 0);
+    // The rulers mark the column and the row under the cursor, and no other.
+    {
+        const QImage whole = ViewAndRulers(t);
+        const QRect view = t.view->viewport()->geometry();
+        const QRgb plain = whole.pixel(0, 0);  // the corner's
+        const QPoint b = view.topLeft() + t.BlockAt(t.PixelOf(11, 4));
+        for (const int x : {b.x() - 1, b.x(), b.x() + 7, b.x() + 8})
+            EXPECT_EQ(whole.pixel(x, 0) != plain, x == b.x() || x == b.x() + 7) << "column " << x;
+        for (const int y : {b.y() - 1, b.y(), b.y() + 7, b.y() + 8})
+            EXPECT_EQ(whole.pixel(0, y) != plain, y == b.y() || y == b.y() + 7) << "row " << y;
+    }
 
     const QPoint start = t.Scroll();
     QTest::mousePress(t.view->viewport(), Qt::MiddleButton, Qt::NoModifier, QPoint(300, 300));
