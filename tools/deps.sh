@@ -16,7 +16,8 @@ RASTREL_BUILD_PACKAGES=(
 # libraries, libFuzzer among them.
 RASTREL_FUZZ_PACKAGES=(clang libclang-rt-dev)
 # To run the program on a virtual screen when there is no display.
-RASTREL_SCREEN_PACKAGES=(xvfb xauth openbox x11-utils xdotool imagemagick python3-xlib)
+RASTREL_SCREEN_PACKAGES=(xvfb xauth openbox x11-utils xdotool imagemagick python3-xlib
+  at-spi2-core python3-pyatspi dbus-x11)  # the accessibility bus, read as a screen reader reads it
 # To build the Debian package: CPack finds the programs' library packages with
 # dpkg-shlibdeps and tells programs from other files with file.
 RASTREL_PACKAGE_PACKAGES=(dpkg-dev file)

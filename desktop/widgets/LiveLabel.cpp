@@ -87,8 +87,12 @@ void LiveLabel::SetLiveText(const QString& text) {
     const QString before = this->text();
     if (before == text) return;
     setText(text);
-    QAccessibleTextUpdateEvent updated(this, 0, before, text);
-    QAccessible::updateAccessibility(&updated);
+    // A label whose text can be selected tells of the change itself (Qt's
+    // text control does, as it takes the new text): once is enough.
+    if (!(textInteractionFlags() & (Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard))) {
+        QAccessibleTextUpdateEvent updated(this, 0, before, text);
+        QAccessible::updateAccessibility(&updated);
+    }
     if (accessibleDescription().isEmpty()) {
         QAccessibleEvent described(this, QAccessible::DescriptionChanged);
         QAccessible::updateAccessibility(&described);
