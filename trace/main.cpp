@@ -14,6 +14,7 @@
 #include "PixelPrinter.h"
 #include "TraceFormat.h"
 #include "TraceOptions.h"
+#include "Version.h"
 #include "canvas/MemorySurface.h"
 #include "canvas/Plotting.h"
 #include "draw/Draw.h"
@@ -129,6 +130,10 @@ int main(int argc, char** argv) {
     }
     if (request.help) {
         std::fputs(qPrintable(options.HelpText()), stdout);
+        return 0;
+    }
+    if (request.version) {
+        std::printf("rastrel-trace %s\n", kVersion);
         return 0;
     }
     try {

@@ -15,7 +15,7 @@
 #include "view/CanvasView.h"
 #include "widgets/LiveLabel.h"
 #include "widgets/MenuTable.h"
-#include "appearance/OverlayStyle.h"
+#include "view/OverlayStyle.h"
 #include "stepping/StepThrough.h"
 #include "stepping/StepsPanel.h"
 

@@ -8,9 +8,9 @@
 #include <functional>
 #include <vector>
 
-#include "appearance/ColourVision.h"
+#include "view/ColourVision.h"
 #include "view/Magnification.h"
-#include "appearance/OverlayStyle.h"
+#include "view/OverlayStyle.h"
 
 namespace rastrel::ui {
 

@@ -26,7 +26,7 @@
 #include "view/CanvasView.h"
 #include "view/QImageSurface.h"
 #include "model/DrawingParams.h"
-#include "window/Interaction.h"
+#include "widgets/Interaction.h"
 #include "window/frmDraw.h"
 
 namespace rastrel::ui::testing {
