@@ -68,8 +68,15 @@ namespace {
 const QColor kRulerEdge{150, 150, 150};
 const QColor kRulerMinor{130, 130, 130};
 const QColor kRulerHover{0, 114, 178, 80};
-constexpr int kMajorTick = 6;  // the labelled ticks' length at the usual style
-constexpr int kMinorTick = 3;
+// The ticks' lengths grow with the labels' text (presenting, a screen of
+// ratio 2): the labelled ones, and the short ones at the pixels' edges.
+struct TickLengths {
+    int major, minor;
+};
+TickLengths TicksFor(const QFontMetrics& fm) {
+    const int major = std::max(5, static_cast<int>(std::lround(fm.height() * 0.4)));
+    return {major, std::max(2, major / 3)};
+}
 
 // What a ruler of one direction shows: the values in sight and where each
 // column (row) starts along it.
@@ -86,13 +93,15 @@ int FirstMultiple(int low, int step) { return static_cast<int>(std::ceil(low / d
 }  // namespace
 
 RulerSizes RulerThickness(const QFontMetrics& fm) {
-    return {fm.height() + kMajorTick + 3, LabelWidth(fm) + kMajorTick + 6};
+    const int major = TicksFor(fm).major;
+    return {fm.height() + major + 3, LabelWidth(fm) + major + 6};
 }
 
 void PaintRulers(QPainter& painter, const ViewMapping& m, const QRect& view, QSize picture,
                  std::optional<QPoint> hovered) {
     const QFontMetrics fm = painter.fontMetrics();
     const RulerSizes size = RulerThickness(fm);
+    const auto [major, minor] = TicksFor(fm);
     const int f = m.factor;
     // Labels far enough apart for the widest of them with room to spare.
     const int step = TickSpacing(f, fm.horizontalAdvance(QStringLiteral("-00000")) + 8);
@@ -127,14 +136,14 @@ void PaintRulers(QPainter& painter, const ViewMapping& m, const QRect& view, QSi
                             Qt::IntersectClip);
         if (f >= kGridFromFactor)
             for (int x = xs.low; x <= xs.high + 1; ++x)
-                painter.fillRect(xs.start(x), top.bottom() - kMinorTick, 1, kMinorTick, kRulerMinor);
+                painter.fillRect(xs.start(x), top.bottom() - minor, 1, minor, kRulerMinor);
         for (int x = FirstMultiple(xs.low, step); x <= xs.high; x += step) {
             const int from = xs.start(x) + (f - 1) / 2, to = xs.start(x) + f / 2;
-            painter.fillRect(from, top.bottom() - kMajorTick, to - from + 1, kMajorTick, Qt::black);
+            painter.fillRect(from, top.bottom() - major, to - from + 1, major, Qt::black);
             painter.setPen(Qt::black);
             const int middle = (from + to + 1) / 2;
             painter.drawText(QRect(middle - LabelWidth(fm), top.top(), 2 * LabelWidth(fm),
-                                   top.height() - kMajorTick - 1),
+                                   top.height() - major - 1),
                              Qt::AlignHCenter | Qt::AlignVCenter, QString::number(x));
         }
         painter.restore();
@@ -144,13 +153,13 @@ void PaintRulers(QPainter& painter, const ViewMapping& m, const QRect& view, QSi
                             Qt::IntersectClip);
         if (f >= kGridFromFactor)
             for (int y = ys.low - 1; y <= ys.high; ++y)
-                painter.fillRect(left.right() - kMinorTick, ys.start(y), kMinorTick, 1, kRulerMinor);
+                painter.fillRect(left.right() - minor, ys.start(y), minor, 1, kRulerMinor);
         for (int y = FirstMultiple(ys.low, step); y <= ys.high; y += step) {
             const int from = ys.start(y) + (f - 1) / 2, to = ys.start(y) + f / 2;
-            painter.fillRect(left.right() - kMajorTick, from, kMajorTick, to - from + 1, Qt::black);
+            painter.fillRect(left.right() - major, from, major, to - from + 1, Qt::black);
             painter.setPen(Qt::black);
             const int middle = (from + to + 1) / 2;
-            painter.drawText(QRect(left.left(), middle - fm.height(), left.width() - kMajorTick - 4,
+            painter.drawText(QRect(left.left(), middle - fm.height(), left.width() - major - 4,
                                    2 * fm.height()),
                              Qt::AlignRight | Qt::AlignVCenter, QString::number(y));
         }

@@ -221,8 +221,8 @@ TEST(MagnifiedCanvas, TheRulersBesideTheViewNameTheSquaresAndHideNoPixel) {
     ASSERT_GT(view.left(), 20);
     ASSERT_GT(view.top(), 10);
     const QRgb black = qRgb(0, 0, 0);
-    const int acrossTop = view.top() - 6;    // a row the long ticks cross, the short ones do not
-    const int acrossLeft = view.left() - 6;  // the same for the left ruler
+    const int acrossTop = view.top() - 4;    // a row the long ticks cross, the short ones do not
+    const int acrossLeft = view.left() - 4;  // the same for the left ruler
     int ticks = 0;
     for (int x = -30; x <= 30; ++x) {
         const auto [from, to] = TickAcross(view.left() + t.BlockAt(t.PixelOf(x, 0)).x(), 8);
