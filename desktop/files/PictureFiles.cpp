@@ -80,7 +80,8 @@ QByteArray ViewSvg(const CanvasView& view) {
     const QImageSurface& surface = view.Surface();
     const Rgb back = surface.BackColour();
     QPainter painter(&svg);
-    if (f > 1) PaintRulers(painter, m, QRect(corner, area), QSize(surface.Width(), surface.Height()));
+    if (f > 1)
+        PaintRulers(painter, m, QRect(corner, area), QSize(surface.Width(), surface.Height()));
     painter.translate(corner);
     painter.fillRect(QRect(QPoint(0, 0), area), ColourOf(back));
     for (int y = pixels.top(); y <= pixels.bottom(); ++y)

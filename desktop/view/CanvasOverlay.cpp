@@ -78,17 +78,57 @@ TickLengths TicksFor(const QFontMetrics& fm) {
     return {major, std::max(2, major / 3)};
 }
 
-// What a ruler of one direction shows: the values in sight and where each
-// column (row) starts along it.
-struct RulerAxis {
-    int low = 0, high = -1;                  // the Cartesian values in sight
-    std::function<int(int)> start;           // where a value's square starts along the ruler
-};
-
 int LabelWidth(const QFontMetrics& fm) { return fm.horizontalAdvance(QStringLiteral("-0000")); }
 
 // The first multiple of `step` at or above `low`.
-int FirstMultiple(int low, int step) { return static_cast<int>(std::ceil(low / double(step))) * step; }
+int FirstMultiple(int low, int step) {
+    return static_cast<int>(std::ceil(low / double(step))) * step;
+}
+
+// One ruler: where it lies (without its edge that faces the view), and what
+// it shows: the Cartesian values in sight and where each value's column
+// (row) starts along it.
+struct Ruler {
+    QRect area;
+    bool alongTop = true;
+    int low = 0, high = -1;
+    std::function<int(int)> start;
+};
+
+// A tick `length` long from the ruler's edge that faces the view, `width`
+// across from `at`.
+void Tick(QPainter& painter, const Ruler& r, int at, int width, int length, const QColor& colour) {
+    if (r.alongTop)
+        painter.fillRect(at, r.area.bottom() + 1 - length, width, length, colour);
+    else
+        painter.fillRect(r.area.right() + 1 - length, at, length, width, colour);
+}
+
+void PaintTicks(QPainter& painter, const Ruler& r, int factor, int step) {
+    const QFontMetrics fm = painter.fontMetrics();
+    const auto [major, minor] = TicksFor(fm);
+    painter.save();
+    painter.setClipRect(r.area, Qt::IntersectClip);  // ticks and labels stay on their ruler
+    if (factor >= kGridFromFactor)
+        for (int v = r.low - 1; v <= r.high + 1; ++v)
+            Tick(painter, r, r.start(v), 1, minor, kRulerMinor);
+    painter.setPen(Qt::black);
+    for (int v = FirstMultiple(r.low, step); v <= r.high; v += step) {
+        // Over the middle device pixel of the square, or the middle two.
+        const int from = r.start(v) + (factor - 1) / 2, to = r.start(v) + factor / 2;
+        Tick(painter, r, from, to - from + 1, major, Qt::black);
+        const int middle = (from + to + 1) / 2;
+        if (r.alongTop)
+            painter.drawText(QRect(middle - LabelWidth(fm), r.area.top(), 2 * LabelWidth(fm),
+                                   r.area.height() - major),
+                             Qt::AlignCenter, QString::number(v));
+        else
+            painter.drawText(QRect(r.area.left(), middle - fm.height(), r.area.width() - major - 3,
+                                   2 * fm.height()),
+                             Qt::AlignRight | Qt::AlignVCenter, QString::number(v));
+    }
+    painter.restore();
+}
 
 }  // namespace
 
@@ -101,68 +141,40 @@ void PaintRulers(QPainter& painter, const ViewMapping& m, const QRect& view, QSi
                  std::optional<QPoint> hovered) {
     const QFontMetrics fm = painter.fontMetrics();
     const RulerSizes size = RulerThickness(fm);
-    const auto [major, minor] = TicksFor(fm);
-    const int f = m.factor;
-    // Labels far enough apart for the widest of them with room to spare.
-    const int step = TickSpacing(f, fm.horizontalAdvance(QStringLiteral("-00000")) + 8);
-    const QRect pixels = PixelsIn(m, QRect(QPoint(0, 0), view.size()), picture);
-    const QRect top(view.left(), view.top() - size.top, view.width(), size.top);
-    const QRect left(view.left() - size.left, view.top(), size.left, view.height());
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.fillRect(QRect(left.left(), top.top(), size.left + view.width(), size.top), kRulerBack);
-    painter.fillRect(left, kRulerBack);
-    // The edges that face the view, and the corner's.
-    painter.fillRect(QRect(left.left(), top.bottom(), left.width() + top.width(), 1), kRulerEdge);
-    painter.fillRect(QRect(left.right(), top.top(), 1, top.height() + left.height()), kRulerEdge);
+    const QRect all(view.left() - size.left, view.top() - size.top, size.left + view.width(),
+                    size.top + view.height());
+    painter.fillRect(QRect(all.topLeft(), QSize(all.width(), size.top)), kRulerBack);
+    painter.fillRect(QRect(all.topLeft(), QSize(size.left, all.height())), kRulerBack);
+    // The edges that face the view, through the corner.
+    painter.fillRect(QRect(all.left(), view.top() - 1, all.width(), 1), kRulerEdge);
+    painter.fillRect(QRect(view.left() - 1, all.top(), 1, all.height()), kRulerEdge);
+    Ruler top{QRect(view.left(), all.top(), view.width(), size.top - 1), true, 0, -1, {}};
+    Ruler left{QRect(all.left(), view.top(), size.left - 1, view.height()), false, 0, -1, {}};
     if (hovered) {
         const QRect block = m.BlockOf(*hovered).translated(view.topLeft());
-        painter.fillRect(QRect(block.left(), top.top(), block.width(), top.height() - 1) & top,
-                         kRulerHover);
-        painter.fillRect(QRect(left.left(), block.top(), left.width() - 1, block.height()) & left,
-                         kRulerHover);
+        painter.fillRect(
+            QRect(block.left(), top.area.top(), block.width(), top.area.height()) & top.area,
+            kRulerHover);
+        painter.fillRect(
+            QRect(left.area.left(), block.top(), left.area.width(), block.height()) & left.area,
+            kRulerHover);
     }
+    const QRect pixels = PixelsIn(m, QRect(QPoint(0, 0), view.size()), picture);
     if (!pixels.isEmpty()) {
         const QPoint lowLeft = m.PixelToCartesian(pixels.bottomLeft());
         const QPoint highRight = m.PixelToCartesian(pixels.topRight());
-        const RulerAxis xs{lowLeft.x(), highRight.x(), [&](int x) {
-                               return view.left() + m.BlockOf(m.CartesianToPixel(x, 0)).left();
-                           }};
-        const RulerAxis ys{lowLeft.y(), highRight.y(), [&](int y) {
-                               return view.top() + m.BlockOf(m.CartesianToPixel(0, y)).top();
-                           }};
-        // Ticks and labels stay on their own ruler.
-        painter.setClipRect(QRect(top.left(), top.top(), top.width(), top.height() - 1),
-                            Qt::IntersectClip);
-        if (f >= kGridFromFactor)
-            for (int x = xs.low; x <= xs.high + 1; ++x)
-                painter.fillRect(xs.start(x), top.bottom() - minor, 1, minor, kRulerMinor);
-        for (int x = FirstMultiple(xs.low, step); x <= xs.high; x += step) {
-            const int from = xs.start(x) + (f - 1) / 2, to = xs.start(x) + f / 2;
-            painter.fillRect(from, top.bottom() - major, to - from + 1, major, Qt::black);
-            painter.setPen(Qt::black);
-            const int middle = (from + to + 1) / 2;
-            painter.drawText(QRect(middle - LabelWidth(fm), top.top(), 2 * LabelWidth(fm),
-                                   top.height() - major - 1),
-                             Qt::AlignHCenter | Qt::AlignVCenter, QString::number(x));
-        }
-        painter.restore();
-        painter.save();
-        painter.setRenderHint(QPainter::Antialiasing, false);
-        painter.setClipRect(QRect(left.left(), left.top(), left.width() - 1, left.height()),
-                            Qt::IntersectClip);
-        if (f >= kGridFromFactor)
-            for (int y = ys.low - 1; y <= ys.high; ++y)
-                painter.fillRect(left.right() - minor, ys.start(y), minor, 1, kRulerMinor);
-        for (int y = FirstMultiple(ys.low, step); y <= ys.high; y += step) {
-            const int from = ys.start(y) + (f - 1) / 2, to = ys.start(y) + f / 2;
-            painter.fillRect(left.right() - major, from, major, to - from + 1, Qt::black);
-            painter.setPen(Qt::black);
-            const int middle = (from + to + 1) / 2;
-            painter.drawText(QRect(left.left(), middle - fm.height(), left.width() - major - 4,
-                                   2 * fm.height()),
-                             Qt::AlignRight | Qt::AlignVCenter, QString::number(y));
-        }
+        top.low = lowLeft.x();
+        top.high = highRight.x();
+        top.start = [&](int x) { return view.left() + m.BlockOf(m.CartesianToPixel(x, 0)).left(); };
+        left.low = lowLeft.y();
+        left.high = highRight.y();
+        left.start = [&](int y) { return view.top() + m.BlockOf(m.CartesianToPixel(0, y)).top(); };
+        // Labels far enough apart for the widest of them, with room to spare.
+        const int step = TickSpacing(m.factor, fm.horizontalAdvance(QStringLiteral("-00000")) + 8);
+        PaintTicks(painter, top, m.factor, step);
+        PaintTicks(painter, left, m.factor, step);
     }
     painter.restore();
 }

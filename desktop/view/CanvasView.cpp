@@ -35,8 +35,7 @@ class CanvasView::Ruler final : public QWidget {
         painter.scale(1 / r, 1 / r);
         painter.setFont(view_.DeviceFont());
         painter.fillRect(QRectF(QPointF(0, 0), QSizeF(size()) * r).toAlignedRect(), kRulerBack);
-        const QPoint viewAt =
-            ((view_.viewport()->geometry().topLeft() - geometry().topLeft()) * r);
+        const QPoint viewAt = ((view_.viewport()->geometry().topLeft() - geometry().topLeft()) * r);
         const QImageSurface& s = view_.Surface();
         PaintRulers(painter, view_.Mapping(), QRect(viewAt, view_.ViewSize()),
                     QSize(s.Width(), s.Height()), view_.hovered_);
@@ -78,8 +77,8 @@ QMargins CanvasView::RulerMargins(int factor) const {
     if (factor <= 1) return {};
     const RulerSizes device = RulerThickness(QFontMetrics(DeviceFont()));
     const qreal r = Ratio();
-    return {static_cast<int>(std::ceil(device.left / r)), static_cast<int>(std::ceil(device.top / r)),
-            0, 0};
+    return {static_cast<int>(std::ceil(device.left / r)),
+            static_cast<int>(std::ceil(device.top / r)), 0, 0};
 }
 
 void CanvasView::PlaceRulers(int factor) {

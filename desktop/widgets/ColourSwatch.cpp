@@ -17,12 +17,16 @@ namespace {
 // asked has its answer, since the click opens a modal colour chooser.
 class SwatchAccessible final : public OwnAccessibleWidget {
   public:
-    explicit SwatchAccessible(ColourSwatch* swatch) : OwnAccessibleWidget(swatch, QAccessible::Button) {}
+    explicit SwatchAccessible(ColourSwatch* swatch)
+        : OwnAccessibleWidget(swatch, QAccessible::Button) {}
 
     QString text(QAccessible::Text t) const override {
         if (t != QAccessible::Description) return OwnAccessibleWidget::text(t);
         const QColor c = static_cast<const ColourSwatch*>(widget())->Colour();
-        return QStringLiteral("red %1, green %2, blue %3").arg(c.red()).arg(c.green()).arg(c.blue());
+        return QStringLiteral("red %1, green %2, blue %3")
+            .arg(c.red())
+            .arg(c.green())
+            .arg(c.blue());
     }
     QStringList actionNames() const override {
         return QStringList{pressAction()} + OwnAccessibleWidget::actionNames();
@@ -30,7 +34,8 @@ class SwatchAccessible final : public OwnAccessibleWidget {
     void doAction(const QString& action) override {
         if (action != pressAction()) return OwnAccessibleWidget::doAction(action);
         auto* swatch = static_cast<ColourSwatch*>(widget());
-        QMetaObject::invokeMethod(swatch, [swatch] { emit swatch->clicked(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            swatch, [swatch] { emit swatch->clicked(); }, Qt::QueuedConnection);
     }
     QStringList keyBindingsForAction(const QString& action) const override {
         if (action == pressAction()) return {QStringLiteral("Space")};

@@ -12,7 +12,8 @@ namespace {
 // selection is the label's own (a selectable label's).
 class LiveLabelAccessible final : public OwnAccessibleWidget, public QAccessibleTextInterface {
   public:
-    explicit LiveLabelAccessible(QLabel* label) : OwnAccessibleWidget(label, QAccessible::StaticText) {}
+    explicit LiveLabelAccessible(QLabel* label)
+        : OwnAccessibleWidget(label, QAccessible::StaticText) {}
 
     void* interface_cast(QAccessible::InterfaceType type) override {
         if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
@@ -26,8 +27,9 @@ class LiveLabelAccessible final : public OwnAccessibleWidget, public QAccessible
             case QAccessible::Value:
                 return Shown();
             case QAccessible::Description:
-                return widget()->accessibleDescription().isEmpty() ? Shown()
-                                                                   : widget()->accessibleDescription();
+                return widget()->accessibleDescription().isEmpty()
+                           ? Shown()
+                           : widget()->accessibleDescription();
             default:
                 return OwnAccessibleWidget::text(t);
         }
@@ -45,7 +47,9 @@ class LiveLabelAccessible final : public OwnAccessibleWidget, public QAccessible
         *startOffset = Label()->selectionStart();
         *endOffset = *startOffset + static_cast<int>(Label()->selectedText().size());
     }
-    void addSelection(int startOffset, int endOffset) override { setSelection(0, startOffset, endOffset); }
+    void addSelection(int startOffset, int endOffset) override {
+        setSelection(0, startOffset, endOffset);
+    }
     void removeSelection(int) override { Label()->setSelection(0, 0); }
     void setSelection(int, int startOffset, int endOffset) override {
         if (Label()->textInteractionFlags() & Qt::TextSelectableByMouse)
