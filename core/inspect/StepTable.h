@@ -20,6 +20,9 @@ TraceFields TraceHeaderFields(TableKind table);
 TraceFields TraceRowFields(TableKind table, const WalkStep& step, std::size_t index);
 // A header or row as the trace prints it: fixed-width columns joined by " | ".
 std::string TraceLine(const TraceFields& fields);
+// Appends TraceLine(TraceRowFields(table, step, index)) to `out` without
+// making a string of each field, for printing long walks at speed.
+void AppendTraceRow(std::string& out, TableKind table, const WalkStep& step, std::size_t index);
 
 // The step table's columns: the trace's column names (without its empty
 // ones), in its order, then kPixelsColumn.
@@ -46,6 +49,7 @@ std::vector<std::vector<std::string>> TraceTable(const Recording& recording);
 // The same from the steps as a rasteriser reported them (step k at index k).
 std::vector<std::vector<std::string>> TraceTable(TableKind table,
                                                  const std::vector<WalkStep>& steps);
+std::string CsvText(const std::vector<std::vector<std::string>>& rows);
 void WriteCsv(std::ostream& out, const std::vector<std::vector<std::string>>& rows);
 void WriteStepsCsv(std::ostream& out, const Recording& recording);
 // Reads RFC 4180 text back into rows; accepts CRLF or LF row ends. Throws
