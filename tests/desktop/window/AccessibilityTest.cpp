@@ -321,6 +321,9 @@ TEST(Access, TheComparisonIsAWindowAndItsViewACanvas) {
     QAccessibleInterface* view = QAccessible::queryAccessibleInterface(c->View());
     EXPECT_EQ(view->role(), QAccessible::Canvas);
     EXPECT_EQ(view->text(QAccessible::Name), "Compared drawings");
+    EXPECT_EQ(view->text(QAccessible::Description),
+              "A: Simple Algorithm, 101 pixels; B: DDA Algorithm, 101 pixels; "
+              "C: Bresenhams Algorithm, 101 pixels");
     // The main window stays a window; the Modify Data dialog a dialog.
     EXPECT_EQ(QAccessible::queryAccessibleInterface(t.window.get())->role(), QAccessible::Window);
     frmInput dialog(t.params);
