@@ -98,6 +98,14 @@ TEST(DevicePixelRatio, EachCanvasPixelIsOneDevicePixelAndAMagnifiedOneASquareOfT
         EXPECT_EQ(zoomed.pixel(block.center().x(), y), inside ? qRgb(0, 0, 0) : qRgb(224, 224, 224))
             << "row " << y - block.top();
     }
+    // The rulers beside it are drawn in device pixels too: the tick of the
+    // origin's column covers the middle two of its four device pixels.
+    const QImage shown = ViewAsShown(*t.view);
+    const QPoint corner = t.view->viewport()->geometry().topLeft() * kRatio;
+    const int column = corner.x() + t.view->Mapping().BlockOf(t.AxesCross()).left();
+    for (int c = -1; c <= 4; ++c)
+        EXPECT_EQ(shown.pixel(column + c, corner.y() - 4) == qRgb(0, 0, 0), c == 1 || c == 2)
+            << "column " << c;
 }
 
 // The comparison's legend samples are drawn in device pixels: two drawings
