@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <new>
 
-
 #include "JsValues.h"
 #include "Session.h"
 #include "TraceRun.h"
@@ -16,16 +15,16 @@
 #include "inspect/Messages.h"
 #include "inspect/StepTable.h"
 #include "scenario/Examples.h"
-#include "view/Magnification.h"
 #include "scenario/Scenario.h"
 #include "scenario/ScenarioFile.h"
+#include "view/Magnification.h"
 
 namespace rastrel::web {
 namespace {
 
 using emscripten::val;
 
-// Unknown field names read as X0's sibling nothing: the call says so.
+// A value box by its name; an unknown name is no box, and setText says so.
 std::optional<Field> FieldOf(const std::u16string& name) { return FieldNamed(Utf8(name)); }
 
 Stored SetText(Session& s, const std::u16string& field, const std::u16string& text) {
