@@ -4,8 +4,8 @@
 #include <new>
 
 #include "canvas/Plotting.h"
-#include "inspect/Messages.h"
 #include "draw/Draw.h"
+#include "inspect/Messages.h"
 #include "scenario/Scenario.h"
 #include "scenario/ScenarioFile.h"
 #include "scenario/WholeFile.h"
