@@ -44,6 +44,8 @@ bool SetPen(Session& s, const std::u16string& c) { return s.SetPen(Utf8(c)); }
 bool SetColours(Session& s, const std::u16string& b, const std::u16string& d) {
     return s.SetColours(Utf8(b), Utf8(d));
 }
+bool SetBackground(Session& s, const std::u16string& c) { return s.SetBackground(Utf8(c)); }
+bool SetDrawing(Session& s, const std::u16string& c) { return s.SetDrawing(Utf8(c)); }
 std::string Algorithm(const Session& s) { return s.Params().LineAlgo; }
 std::string Pen(const Session& s) { return s.Params().PenPrimitive; }
 std::string Background(const Session& s) { return scenario::ColourText(s.Background()); }
@@ -278,6 +280,8 @@ EMSCRIPTEN_BINDINGS(rastrel_core) {
         .function("setPen", &SetPen)
         .function("pen", &Pen)
         .function("setColours", &SetColours)
+        .function("setBackground", &SetBackground)
+        .function("setDrawing", &SetDrawing)
         .function("background", &Background)
         .function("drawing", &Drawing)
         .function("values", &Values)

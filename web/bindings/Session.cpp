@@ -66,6 +66,25 @@ bool Session::SetColours(const std::string& background, const std::string& drawi
     return true;
 }
 
+bool Session::SetBackground(const std::string& colour) {
+    const std::optional<Rgb> back = scenario::ColourNamed(colour);
+    if (!back) return false;
+    LeaveSteps();
+    lastDrawing_.reset();
+    canvas_.SetBackColour(*back);
+    DrawAxes(canvas_);
+    return true;
+}
+
+bool Session::SetDrawing(const std::string& colour) {
+    const std::optional<Rgb> draw = scenario::ColourNamed(colour);
+    if (!draw) return false;
+    LeaveSteps();
+    canvas_.SetDrawColour(*draw);
+    DrawAxes(canvas_);
+    return true;
+}
+
 void Session::Resize(int width, int height) {
     LeaveSteps();
     canvas_.Resize(Side(width), Side(height));

@@ -41,6 +41,11 @@ class Session {
     bool SetAlgorithm(const std::string& caption);
     bool SetPen(const std::string& caption);
     bool SetColours(const std::string& background, const std::string& drawing);
+    // One swatch, as the desktop's: a background chosen clears the canvas
+    // (even to the same colour), a drawing colour keeps what is drawn; the
+    // axes are drawn again either way.
+    bool SetBackground(const std::string& colour);
+    bool SetDrawing(const std::string& colour);
     const DrawingParams& Params() const { return params_; }
     DrawingParams& Params() { return params_; }
     Rgb Background() const { return canvas_.BackColour(); }
