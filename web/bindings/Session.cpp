@@ -40,12 +40,14 @@ std::string Session::ShapeName() const {
 
 bool Session::SetAlgorithm(const std::string& caption) {
     if (!scenario::IsLineAlgorithm(caption)) return false;
+    LeaveSteps();
     params_.LineAlgo = caption;
     return true;
 }
 
 bool Session::SetPen(const std::string& caption) {
     if (!scenario::IsPen(caption)) return false;
+    LeaveSteps();
     params_.PenPrimitive = caption;
     return true;
 }

@@ -34,7 +34,11 @@ class Session {
   public:
     Session(int width, int height);
 
-    Stored SetText(Field field, std::string text) { return StoreTyped(params_, field, std::move(text)); }
+    // Changing a value leaves the step mode first, as Modify Data does.
+    Stored SetText(Field field, std::string text) {
+        LeaveSteps();
+        return StoreTyped(params_, field, std::move(text));
+    }
     std::string Text(Field field) const { return TypedText(params_, field); }
     bool SetShape(const std::string& name);
     std::string ShapeName() const;

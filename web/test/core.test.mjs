@@ -135,6 +135,11 @@ describe('Session', () => {
     s.first();
     s.leaveSteps();
     assert.deepEqual(new Uint8Array(s.rgba()), picture);
+    // Changing a value leaves the step mode, the drawing shown whole.
+    s.stepThrough();
+    s.first();
+    s.setText('y1', '2');
+    assert.equal(s.stepping(), false);
     s.delete();
     drawn.delete();
   });
