@@ -211,6 +211,7 @@ scenario::TraceStart ReadStart(const QCommandLineParser& parser) {
 TraceOptions::TraceOptions() {
     parser_.setApplicationDescription(kDescription);
     parser_.addHelpOption();
+    parser_.addVersionOption();
     parser_.addPositionalArgument(
         "shape", "line or circle; with --scenario, the file's shape when left out");
     for (const OptionRow& row : kOptions) {
@@ -230,6 +231,10 @@ TraceRequest TraceOptions::Read(const QStringList& arguments) {
     TraceRequest r;
     if (parser_.isSet("help") || parser_.isSet("help-all")) {
         r.help = true;
+        return r;
+    }
+    if (parser_.isSet("version")) {
+        r.version = true;
         return r;
     }
     // Every option is checked before the scenario file is read.

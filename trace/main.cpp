@@ -18,6 +18,7 @@
 #include "StandardOutput.h"
 #include "TracePrinting.h"
 #include "TraceOptions.h"
+#include "Version.h"
 #include "canvas/MemorySurface.h"
 #include "canvas/Plotting.h"
 #include "scenario/Scenario.h"
@@ -129,6 +130,10 @@ int main(int argc, char** argv) {
     }
     if (request.help) {
         Out().Append(options.HelpText().toStdString());
+        return Finish(0);
+    }
+    if (request.version) {
+        Out().AppendLine(std::string("rastrel-trace ") + kVersion);
         return Finish(0);
     }
     try {

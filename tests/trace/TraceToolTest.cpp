@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Version.h"
 #include "inspect/StepTable.h"
 
 namespace {
@@ -116,6 +117,20 @@ TEST(TraceTool, WidthAfterTheDrawingIsPrintedAlsoAfterAFailure) {
     const TraceRun drawn = Trace({"circle", "--radius=0", "--thickness=4"});
     EXPECT_EQ(drawn.status, 0);
     EXPECT_EQ(drawn.out.back(), "thickness 5");  // the rectangular pen made it odd
+}
+
+// The version is this build's, as the package and the desktop program carry it.
+TEST(TraceTool, VersionIsTheBuildsAndComesAlone) {
+    for (const char* option : {"--version", "-v"}) {
+        const TraceRun run = Trace({option});
+        EXPECT_EQ(run.status, 0) << option;
+        EXPECT_EQ(run.raw, std::string("rastrel-trace ") + rastrel::kVersion + "\n") << option;
+        EXPECT_EQ(run.err, "") << option;
+    }
+    // Asked together with a drawing, it still draws nothing.
+    const TraceRun run = Trace({"line", "--x1=4", "--version"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, std::vector<std::string>{std::string("rastrel-trace ") + rastrel::kVersion});
 }
 
 TEST(TraceTool, UsageErrorsExitWithTwoAndSayWhatIsWrong) {
