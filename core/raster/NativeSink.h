@@ -149,7 +149,8 @@ struct Noting : Sink {
 
 // Runs f with the sink for the drawing when it may take the native path;
 // false when it takes the general path. A drawing with a step observer
-// takes it only on a logging surface, whose observer only takes note.
+// takes it only on a logging surface or with DrawPath::Native, whose
+// observers only take note.
 template <class F>
 bool WithSink(const PlotTarget& t, DrawPath path, const StepObserver& observer, F&& f) {
     if (path == DrawPath::General) return false;
