@@ -1,0 +1,474 @@
+// The page: the side panel's values, Draw and Refresh, the view's commands,
+// the keys, files and the gallery. Every value goes to the core as typed; the
+// page shows what the core answers.
+import { CoreClient } from './core-client.js';
+import { CanvasView, nextFactor, previousFactor } from './view.js';
+import { $, download, el, pngOf } from './dom.js';
+import { initMessages, showMessage } from './messages.js';
+import { StepMode } from './steps.js';
+import { Comparison } from './compare.js';
+import { attachPointer } from './pointer.js';
+import { viewSvg } from './svg.js';
+
+/** The text boxes and the core's field each one holds (x0, y0 are both the start and the centre). */
+const FIELDS = [
+    ['txtX0', 'x0'], ['txtCX', 'x0'], ['txtY0', 'y0'], ['txtCY', 'y0'],
+    ['txtX1', 'x1'], ['txtY1', 'y1'], ['txtRadius', 'radius'], ['txtThickness', 'thickness'],
+];
+const NOTES = { y1: 'noteY1', radius: 'noteRadius', thickness: 'noteThickness' };
+
+class Page {
+    constructor() {
+        this.core = new CoreClient((busy) => this.setBusy(busy));
+        this.view = new CanvasView($('picArea'));
+        this.view.onZoom = (f) => ($('lblFactor').textContent = `${f}:1`);
+        this.steps = new StepMode(this);
+        this.comparison = new Comparison(this);
+        /** Field -> the text the core holds for it, as last sent or read. */
+        /** @type {Record<string, string>} */
+        this.sent = {};
+        /** @type {any} */
+        this.values = null;
+        this.size = { width: 0, height: 0 };
+        /** @type {{width: number, height: number} | null} */
+        this.pendingSize = null;
+        this.started = false;
+        /** Resolves once the page has its first session and values. */
+        this.ready = this.boot();
+    }
+
+    async boot() {
+        initMessages();
+        this.wire();
+        await this.core.ready;
+        await this.fitCanvas(true);
+        new ResizeObserver(() => this.fitCanvas(false)).observe($('canvasBox'));
+        await this.readValues();
+        await this.describe();
+        this.started = true;
+        await this.openFromLink();
+        document.documentElement.dataset.ready = 'true';
+        if ('serviceWorker' in navigator && location.protocol !== 'file:')
+            navigator.serviceWorker.register('sw.js').catch(() => {});
+    }
+
+    // --- The canvas's size: the picture has the view's size in device pixels.
+    async fitCanvas(/** @type {boolean} */ first) {
+        const box = $('canvasBox');
+        const canvas = this.view.canvas;
+        const ratio = window.devicePixelRatio || 1;
+        const cssW = Math.max(1, Math.floor(box.clientWidth));
+        const cssH = Math.max(1, Math.floor(box.clientHeight));
+        const width = Math.min(16384, Math.round(cssW * ratio));
+        const height = Math.min(16384, Math.round(cssH * ratio));
+        canvas.style.width = `${width / ratio}px`;
+        canvas.style.height = `${height / ratio}px`;
+        if (width === this.size.width && height === this.size.height) return;
+        if (!first && (this.steps.active || this.core.pending.size > 0)) {
+            this.pendingSize = { width, height };
+            return;
+        }
+        canvas.width = width;
+        canvas.height = height;
+        this.size = { width, height };
+        if (first) this.view.setPicture(await this.core.session(width, height));
+        else this.show(await this.core.drawing('resize', width, height));
+    }
+
+    /** A size change held back while stepping or drawing, now. */
+    async applyPendingSize() {
+        if (!this.pendingSize || this.steps.active) return;
+        this.pendingSize = null;
+        await this.fitCanvas(false);
+    }
+
+    /** Shows the picture of a core answer; its value. */
+    show(/** @type {{value: any, picture: any}} */ answer) {
+        if (answer.picture) this.view.setPicture(answer.picture);
+        return answer.value;
+    }
+
+    // --- Values.
+    async readValues() {
+        const v = await this.core.call('values');
+        this.values = v;
+        for (const [id, field] of FIELDS) {
+            $(id).value = v[field];
+            $(id).removeAttribute('aria-invalid');
+            this.sent[field] = v[field];
+        }
+        for (const id of Object.values(NOTES)) $(id).textContent = '';
+        $(v.shape === 'line' ? 'optLine' : 'optCircle').checked = true;
+        $('cboAlgorithm').value = v.algorithm;
+        $('cboPen').value = v.pen;
+        $('picBG').value = v.background;
+        $('picFG').value = v.drawing;
+        this.view.background = v.background;
+    }
+
+    /** Sends a typed text to the core, as typed. */
+    async commit(/** @type {string} */ id) {
+        const field = /** @type {string} */ (FIELDS.find(([i]) => i === id)?.[1]);
+        const text = $(id).value;
+        for (const [other, f] of FIELDS) if (f === field && other !== id) $(other).value = text;
+        if (this.sent[field] === text) return;
+        this.sent[field] = text;
+        const r = await this.core.call('setText', field, text);
+        this.clearNote();
+        const note = /** @type {Record<string,string>} */ (NOTES)[field];
+        if (note) $(note).textContent = r.note;
+        for (const [other, f] of FIELDS)
+            if (f === field) {
+                if (r.note) $(other).setAttribute('aria-invalid', 'true');
+                else $(other).removeAttribute('aria-invalid');
+            }
+    }
+
+    async commitAll() {
+        for (const [id] of FIELDS) if (document.activeElement === $(id)) await this.commit(id);
+        for (const [id, field] of FIELDS) if ($(id).value !== this.sent[field] && document.activeElement !== $(id)) await this.commit(id);
+    }
+
+    /** The values as a session keeps them, for a fresh one after Stop. */
+    async replayValues() {
+        const v = this.values;
+        if (!v) return;
+        await this.core.call('setShape', v.shape);
+        for (const f of ['x0', 'y0', 'x1', 'y1', 'radius', 'thickness']) await this.core.call('setText', f, this.sent[f] ?? v[f]);
+        await this.core.call('setAlgorithm', v.algorithm);
+        await this.core.call('setPen', v.pen);
+        this.show(await this.core.drawing('setColours', v.background, v.drawing));
+    }
+
+    async describe() {
+        if (this.steps.active) return;
+        $('lblDescription').textContent = await this.core.call('describe');
+    }
+
+    clearNote() {
+        $('lblNote').textContent = '';
+    }
+
+    // --- Drawing.
+    /** Draw Line or Draw Circle: on top of what the canvas shows. */
+    async draw(/** @type {string} */ shape) {
+        await this.steps.leave();
+        await this.commitAll();
+        await this.setShape(shape);
+        const outcome = this.show(await this.core.drawing('draw'));
+        await this.afterDrawing(outcome);
+    }
+
+    /** Shows what a drawing left: the exact shape, the width after it, the warning, the failure. */
+    async afterDrawing(/** @type {any} */ outcome) {
+        this.view.exact = await this.core.call('exactShape');
+        this.view.update();
+        await this.readValues();
+        await this.describe();
+        if (outcome.warning) await showMessage(outcome.warning);
+        if (outcome.failure) await showMessage(outcome.failure);
+    }
+
+    async refresh() {
+        await this.steps.leave();
+        this.show(await this.core.drawing('refresh'));
+        this.view.exact = null;
+        this.view.update();
+        this.clearNote();
+        await this.describe();
+    }
+
+    async setShape(/** @type {string} */ shape) {
+        await this.core.call('setShape', shape);
+        $(shape === 'line' ? 'optLine' : 'optCircle').checked = true;
+        if (this.values) this.values.shape = shape;
+    }
+
+    async setColours() {
+        const ok = await this.core.drawing('setColours', $('picBG').value, $('picFG').value);
+        this.show(ok);
+        await this.readValues();
+        this.view.update();
+    }
+
+    // --- The view's commands.
+    async fitDrawing() {
+        const fp = await this.core.call('footprint');
+        if (!fp.box) return;
+        this.view.fit(fp.box);
+    }
+
+    /** Presentation: the whole screen, everything twice the size, the drawing fitted. */
+    async setPresenting(/** @type {boolean} */ on) {
+        const root = document.documentElement;
+        if (on === root.classList.contains('presenting')) return;
+        root.classList.toggle('presenting', on);
+        $('cmdPresent').setAttribute('aria-pressed', String(on));
+        this.view.scale = on ? 2 : 1;
+        if (on && !document.fullscreenElement) await root.requestFullscreen?.().catch(() => {});
+        if (!on && document.fullscreenElement) await document.exitFullscreen().catch(() => {});
+        await new Promise((r) => requestAnimationFrame(r));
+        await this.fitCanvas(false);
+        if (on) await this.fitDrawing();
+        this.view.update();
+    }
+
+    // --- Scenarios and the gallery.
+    /** Opens a scenario's bytes or text; true when it was taken. */
+    async openScenario(/** @type {Uint8Array | string} */ bytes, /** @type {string} */ name) {
+        await this.steps.leave();
+        const r = this.show(await this.core.drawing('openScenario', bytes, name));
+        if (!r.ok) {
+            await showMessage(r.message);
+            return false;
+        }
+        this.view.exact = null;
+        await this.readValues();
+        this.view.update();
+        return true;
+    }
+
+    async openFile(/** @type {File} */ file) {
+        const bytes = new Uint8Array(await file.arrayBuffer());
+        if (await this.openScenario(bytes, file.name)) $('lblNote').textContent = `Opened ${file.name}.`;
+    }
+
+    /** index.html#scenario=<the file's JSON, URL-encoded>: opens it and draws it at 1:1. */
+    async openFromLink() {
+        const hash = location.hash;
+        if (!hash.startsWith('#scenario=')) return;
+        let text;
+        try {
+            text = decodeURIComponent(hash.slice('#scenario='.length));
+        } catch {
+            text = hash.slice('#scenario='.length);
+        }
+        if (!(await this.openScenario(text, 'link'))) return;
+        const outcome = this.show(await this.core.drawing('draw'));
+        this.view.zoomKeepingCentre(1);
+        await this.afterDrawing(outcome);
+    }
+
+    async saveScenario() {
+        const text = await this.core.call('scenarioText');
+        download(new Blob([text], { type: 'application/json' }), 'scenario.rastrel.json');
+    }
+
+    async showLink() {
+        const text = await this.core.call('scenarioText');
+        const url = new URL('index.html', location.href);
+        url.hash = `scenario=${encodeURIComponent(text)}`;
+        $('txtLink').value = url.href;
+        /** @type {HTMLDialogElement} */ ($('dlgLink')).showModal();
+        $('txtLink').select();
+    }
+
+    async openExamples() {
+        const list = $('exList');
+        if (!list.childElementCount) {
+            const examples = await this.core.free('examples');
+            /** @type {Map<string, HTMLElement>} */
+            const groups = new Map();
+            for (const ex of examples) {
+                let ul = groups.get(ex.group);
+                if (!ul) {
+                    const h = el('h3', ex.group, { id: `exg${groups.size}` });
+                    ul = el('ul', '', { 'aria-labelledby': h.id });
+                    list.append(h, ul);
+                    groups.set(ex.group, ul);
+                }
+                const b = el('button', ex.name, { type: 'button', title: ex.note });
+                b.addEventListener('click', () => this.chooseExample(ex));
+                const li = el('li');
+                li.append(b);
+                ul.append(li);
+            }
+        }
+        /** @type {HTMLDialogElement} */ ($('dlgExamples')).showModal();
+    }
+
+    /** An example: its values as typed texts, drawn, fitted, its note in the status bar. */
+    async chooseExample(/** @type {any} */ ex) {
+        /** @type {HTMLDialogElement} */ ($('dlgExamples')).close();
+        if (!(await this.openScenario(ex.scenario, ex.name))) return;
+        const outcome = this.show(await this.core.drawing('draw'));
+        await this.fitDrawing();
+        $('lblNote').textContent = ex.note;
+        await this.afterDrawing(outcome);
+        this.view.canvas.focus();
+    }
+
+    // --- Pictures.
+    async savePicture(/** @type {'png' | 'shown' | 'svg'} */ kind) {
+        if (kind === 'shown') return download(await pngOf(this.view.canvas), 'picture.png');
+        if (kind === 'svg') return download(new Blob([viewSvg(this.view)], { type: 'image/svg+xml' }), 'picture.svg');
+        const c = document.createElement('canvas');
+        const p = /** @type {ImageData} */ (this.view.picture);
+        c.width = p.width;
+        c.height = p.height;
+        /** @type {CanvasRenderingContext2D} */ (c.getContext('2d')).putImageData(p, 0, 0);
+        download(await pngOf(c), 'picture.png');
+    }
+
+    // --- Busy and Stop.
+    setBusy(/** @type {boolean} */ busy) {
+        $('busy').hidden = !busy;
+        if (busy) $('cmdStop').focus();
+    }
+
+    /** Stop: the worker ends mid-drawing; a fresh session takes the same values, the canvas cleared. */
+    async stop() {
+        this.core.stop();
+        this.steps.reset();
+        await this.core.ready;
+        this.size = { width: 0, height: 0 };
+        await this.fitCanvas(true);
+        await this.replayValues();
+        await this.readValues();
+        this.view.exact = null;
+        await this.describe();
+        $('lblNote').textContent = 'The drawing was stopped; the canvas shows only the axes.';
+        this.view.canvas.focus();
+    }
+
+    // --- Wiring.
+    wire() {
+        const on = (/** @type {string} */ id, /** @type {string} */ ev, /** @type {(e: any) => any} */ f) =>
+            $(id).addEventListener(ev, (/** @type {Event} */ e) => this.guard(() => f(e)));
+        for (const [id] of FIELDS) {
+            on(id, 'change', () => this.commit(id));
+            on(id, 'keydown', (e) => {
+                if (e.key !== 'Enter') return;
+                e.preventDefault();
+                return this.draw(id === 'txtRadius' || id === 'txtCX' || id === 'txtCY' ? 'circle' : $('optLine').checked ? 'line' : 'circle');
+            });
+        }
+        on('optLine', 'change', () => this.setShape('line'));
+        on('optCircle', 'change', () => this.setShape('circle'));
+        on('cboAlgorithm', 'change', () => this.core.call('setAlgorithm', $('cboAlgorithm').value).then(() => this.readValues()));
+        on('cboPen', 'change', () => this.core.call('setPen', $('cboPen').value).then(() => this.readValues()));
+        on('picBG', 'change', () => this.setColours());
+        on('picFG', 'change', () => this.setColours());
+        on('cmdDrawLine', 'click', () => this.draw('line'));
+        on('cmdDrawCircle', 'click', () => this.draw('circle'));
+        on('cmdRefresh', 'click', () => this.refresh());
+        on('cmdZoomIn', 'click', () => this.view.zoomKeepingCentre(nextFactor(this.view.factor)));
+        on('cmdZoomOut', 'click', () => this.view.zoomKeepingCentre(previousFactor(this.view.factor)));
+        on('cmdActualSize', 'click', () => this.view.zoomKeepingCentre(1));
+        on('cmdFit', 'click', () => this.fitDrawing());
+        on('chkGrid', 'change', () => ((this.view.showGrid = $('chkGrid').checked), this.view.update()));
+        on('chkExact', 'change', () => ((this.view.showExact = $('chkExact').checked), this.view.update()));
+        on('chkContrast', 'change', () => {
+            this.view.highContrast = $('chkContrast').checked;
+            document.documentElement.classList.toggle('contrast', this.view.highContrast);
+            this.view.update();
+            this.comparison.repaint();
+        });
+        on('cmdPresent', 'click', () => this.setPresenting(!document.documentElement.classList.contains('presenting')));
+        document.addEventListener('fullscreenchange', () => {
+            if (!document.fullscreenElement) this.guard(() => this.setPresenting(false));
+        });
+        on('cmdOpen', 'click', () => $('fileOpen').click());
+        on('fileOpen', 'change', async () => {
+            const f = $('fileOpen').files[0];
+            $('fileOpen').value = '';
+            if (f) await this.openFile(f);
+        });
+        on('cmdSaveScenario', 'click', () => this.saveScenario());
+        on('cmdLink', 'click', () => this.showLink());
+        on('cmdCopyLink', 'click', () => navigator.clipboard?.writeText($('txtLink').value));
+        on('cmdLinkClose', 'click', () => $('dlgLink').close());
+        on('cmdSavePng', 'click', () => this.savePicture('png'));
+        on('cmdSaveShown', 'click', () => this.savePicture('shown'));
+        on('cmdSaveSvg', 'click', () => this.savePicture('svg'));
+        on('cmdExamples', 'click', () => this.openExamples());
+        on('cmdExamplesClose', 'click', () => $('dlgExamples').close());
+        on('cmdStepThrough', 'click', () => this.steps.start());
+        on('cmdCompare', 'click', () => this.comparison.open());
+        on('cmdStop', 'click', () => this.stop());
+        document.addEventListener('dragover', (e) => e.preventDefault());
+        document.addEventListener('drop', (e) => {
+            e.preventDefault();
+            const f = e.dataTransfer?.files[0];
+            if (f) this.guard(() => this.openFile(f));
+        });
+        document.addEventListener('keydown', (e) => this.guard(() => this.key(e)));
+        attachPointer(this);
+        this.steps.wire();
+        this.comparison.wire();
+    }
+
+    /** Runs an action; a failure the core reports as an exception is shown, a Stop is quiet. */
+    async guard(/** @type {() => any} */ f) {
+        try {
+            await f();
+        } catch (e) {
+            const text = String(/** @type {any} */ (e)?.message ?? e);
+            if (text !== 'stopped') await showMessage(text);
+        }
+    }
+
+    /** The desktop program's keys, where the page can take them. */
+    async key(/** @type {KeyboardEvent} */ e) {
+        const ctrl = e.ctrlKey || e.metaKey;
+        const typing = e.target instanceof HTMLInputElement && e.target.type === 'text' || e.target instanceof HTMLTextAreaElement;
+        if (document.querySelector('dialog[open]')) return;
+        /** @type {Record<string, () => any>} */
+        const withCtrl = {
+            '+': () => this.view.zoomKeepingCentre(nextFactor(this.view.factor)),
+            '=': () => this.view.zoomKeepingCentre(nextFactor(this.view.factor)),
+            '-': () => this.view.zoomKeepingCentre(previousFactor(this.view.factor)),
+            '0': () => this.view.zoomKeepingCentre(1),
+            '9': () => this.fitDrawing(),
+            m: () => this.comparison.open(),
+            o: () => $('fileOpen').click(),
+            s: () => (e.shiftKey ? this.saveScenario() : this.savePicture('png')),
+        };
+        if (ctrl && !e.altKey) {
+            const f = withCtrl[e.key.toLowerCase()] ?? (e.shiftKey && e.key === 'S' ? withCtrl.s : undefined);
+            if (f) {
+                e.preventDefault();
+                return f();
+            }
+            return;
+        }
+        if (e.key === 'F10') {
+            e.preventDefault();
+            return this.steps.start();
+        }
+        if (e.key === 'F9') {
+            e.preventDefault();
+            return this.steps.togglePanel();
+        }
+        if (e.key === 'F11') {
+            e.preventDefault();
+            return this.setPresenting(!document.documentElement.classList.contains('presenting'));
+        }
+        if (typing || e.altKey) return;
+        if (e.key === 'g' || e.key === 'G') return this.steps.toggleGuess();
+        if (e.target === this.view.canvas) return this.canvasKey(e);
+        if (e.key === 'Escape' && this.steps.active) return this.steps.leave();
+    }
+
+    /** Keys on the canvas: stepping while in step mode, else panning. */
+    async canvasKey(/** @type {KeyboardEvent} */ e) {
+        if (await this.steps.key(e)) {
+            e.preventDefault();
+            return;
+        }
+        const stepKeys = this.steps.active ? ['ArrowLeft', 'ArrowRight'] : [];
+        const d = Math.max(this.view.factor, 20);
+        /** @type {Record<string, [number, number]>} */
+        const pans = { ArrowLeft: [-d, 0], ArrowRight: [d, 0], ArrowUp: [0, -d], ArrowDown: [0, d],
+            PageUp: [0, -this.view.viewHeight * 0.9], PageDown: [0, this.view.viewHeight * 0.9] };
+        const pan = pans[e.key];
+        if (pan && !stepKeys.includes(e.key)) {
+            e.preventDefault();
+            this.view.panBy(pan[0], pan[1]);
+        }
+    }
+}
+
+export const page = new Page();
+/** For scripts and tests: the page's state. */
+/** @type {any} */ (window).rastrel = page;
