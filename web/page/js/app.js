@@ -33,6 +33,8 @@ class Page {
         /** @type {{width: number, height: number} | null} */
         this.pendingSize = null;
         this.started = false;
+        /** Actions under way (scripts wait for none, or for a message). */
+        this.running = 0;
         /** Resolves once the page has its first session and values. */
         this.ready = this.boot();
     }
@@ -347,8 +349,10 @@ class Page {
         on('optCircle', 'change', () => this.setShape('circle'));
         on('cboAlgorithm', 'change', () => this.core.call('setAlgorithm', $('cboAlgorithm').value).then(() => this.readValues()));
         on('cboPen', 'change', () => this.core.call('setPen', $('cboPen').value).then(() => this.readValues()));
-        on('picBG', 'change', () => this.setColours());
-        on('picFG', 'change', () => this.setColours());
+        for (const id of ['picBG', 'picFG']) {
+            on(id, 'input', () => this.setColours());
+            on(id, 'change', () => this.setColours());
+        }
         on('cmdDrawLine', 'click', () => this.draw('line'));
         on('cmdDrawCircle', 'click', () => this.draw('circle'));
         on('cmdRefresh', 'click', () => this.refresh());
@@ -400,11 +404,14 @@ class Page {
 
     /** Runs an action; a failure the core reports as an exception is shown, a Stop is quiet. */
     async guard(/** @type {() => any} */ f) {
+        this.running++;
         try {
             await f();
         } catch (e) {
             const text = String(/** @type {any} */ (e)?.message ?? e);
             if (text !== 'stopped') await showMessage(text);
+        } finally {
+            this.running--;
         }
     }
 

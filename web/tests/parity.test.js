@@ -1,0 +1,97 @@
+// The page against the native trace tool: random drawings typed into the
+// panel give exactly rastrel-trace's pixels on a canvas of the same size, the
+// same warning and failure texts, and the same step table.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { mkdtemp, readFile, rm } from 'node:fs/promises';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { differenceFromPng, launch, parseCsv, openPage, serve, settle, takeMessages, trace, typeValues } from './support.js';
+import { expectedMessages, randomCases, traceArgs } from './cases.js';
+
+const SEED = Number(process.env.RASTREL_SEED ?? 14);
+const COUNT = Number(process.env.RASTREL_CASES ?? 520);
+
+let server, browser, page, dir, size;
+
+before(async () => {
+    server = await serve();
+    browser = await launch();
+    ({ page } = await openPage(browser, `${server.base}index.html`, { width: 900, height: 620 }));
+    size = await page.evaluate(() => {
+        const c = /** @type {HTMLCanvasElement} */ (document.getElementById('picArea'));
+        return { width: c.width, height: c.height };
+    });
+    dir = await mkdtemp(join(tmpdir(), 'rastrel-parity-'));
+});
+after(async () => {
+    await browser?.close();
+    await server?.close();
+    if (dir) await rm(dir, { recursive: true, force: true });
+});
+
+/** Runs the trace tool for every case, eight at a time. */
+async function traceAll(cases, extra) {
+    const results = new Array(cases.length);
+    let next = 0;
+    await Promise.all(Array.from({ length: 8 }, async () => {
+        while (next < cases.length) {
+            const i = next++;
+            results[i] = await trace([...traceArgs(cases[i], size.width, size.height), ...extra(i)]);
+        }
+    }));
+    return results;
+}
+
+async function drawInPage(c) {
+    await page.click('#cmdRefresh');
+    await typeValues(page, c);
+    await page.click(c.shape === 'line' ? '#cmdDrawLine' : '#cmdDrawCircle');
+    return takeMessages(page);
+}
+
+test(`${COUNT} random drawings (seed ${SEED}) give rastrel-trace's pixels and messages`, async () => {
+    const cases = randomCases(SEED, COUNT);
+    const traced = await traceAll(cases, (i) => [`--png=${join(dir, `${i}.png`)}`]);
+    let failures = 0;
+    let warnings = 0;
+    for (const [i, c] of cases.entries()) {
+        const r = traced[i];
+        assert.ok(r.code === 0 || r.code === 1, `case ${i} ${JSON.stringify(c)}: trace exit ${r.code} ${r.stderr}`);
+        const messages = await drawInPage(c);
+        const want = expectedMessages(c, r.stderr);
+        assert.deepEqual(messages, want, `case ${i} ${JSON.stringify(c)}`);
+        if (r.code === 1) failures++;
+        if (r.stderr.includes('warning:')) warnings++;
+        const diff = await differenceFromPng(page, await readFile(join(dir, `${i}.png`)));
+        assert.equal(diff, '', `case ${i} ${JSON.stringify(c)}: ${diff}`);
+    }
+    // The cases reach the paths that matter, not only plain drawings.
+    assert.ok(failures >= 20 && warnings >= 20, `${failures} failures, ${warnings} warnings`);
+});
+
+test('the step table is rastrel-trace --steps --csv for the same cases', async () => {
+    const cases = randomCases(SEED + 1, 80);
+    const traced = await traceAll(cases, () => ['--steps', '--csv']);
+    for (const [i, c] of cases.entries()) {
+        await page.click('#cmdRefresh');
+        await typeValues(page, c);
+        await page.click('#cmdStepThrough');
+        await takeMessages(page);
+        await settle(page);
+        const stepping = await page.evaluate(() => !document.getElementById('stepsPanel').hidden);
+        const want = traced[i].stdout.toString();
+        if (!stepping) {
+            // Nothing to step through: the trace wrote only the header, or nothing.
+            assert.ok(want.split('\r\n').filter(Boolean).length <= 1, `case ${i} ${JSON.stringify(c)}: the page did not step`);
+            continue;
+        }
+        const [download] = await Promise.all([page.waitForEvent('download'), page.click('#cmdExportSteps')]);
+        const got = await readFile(await download.path(), 'utf8');
+        assert.equal(got, want, `case ${i} ${JSON.stringify(c)}`);
+        // The table on the page shows the same rows as the file.
+        const shown = await page.$$eval('#tblSteps tbody tr', (rows) => rows.slice(0, 3).map((r) => [...r.cells].map((td) => td.textContent)));
+        assert.deepEqual(shown, parseCsv(want).slice(1, 4), `case ${i}`);
+        await page.click('#cmdLeaveSteps');
+    }
+});

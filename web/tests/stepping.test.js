@@ -1,0 +1,136 @@
+// Stepping through a drawing on the page: back and forth leaves the normal
+// drawing, a pixel clicked selects its step, the guess exercise keeps score,
+// and play stops by itself only when motion is welcome.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { mkdtemp, readFile, rm } from 'node:fs/promises';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { differenceFromPng, launch, openPage, parseCsv, serve, settle, takeMessages, trace, typeValues } from './support.js';
+import { traceArgs } from './cases.js';
+
+let server, browser, page, dir, size;
+
+before(async () => {
+    server = await serve();
+    browser = await launch();
+    ({ page } = await openPage(browser, `${server.base}index.html`, { width: 900, height: 620 }));
+    size = await page.evaluate(() => ({ width: document.getElementById('picArea').width, height: document.getElementById('picArea').height }));
+    dir = await mkdtemp(join(tmpdir(), 'rastrel-steps-'));
+});
+after(async () => {
+    await browser?.close();
+    await server?.close();
+    if (dir) await rm(dir, { recursive: true, force: true });
+});
+
+const line = (x0, y0, x1, y1, algo, pen = 'Pixel Replication', thickness = '1') => ({ shape: 'line', x0, y0, x1, y1, algo, pen, thickness });
+const circle = (x0, y0, radius, pen = 'Pixel Replication', thickness = '1') => ({ shape: 'circle', x0, y0, radius, pen, thickness });
+
+async function press(...keys) {
+    for (const k of keys) {
+        await page.keyboard.press(k);
+        await settle(page);
+    }
+}
+const position = () => page.textContent('#lblStepPosition');
+
+async function startStepping(c) {
+    await page.click('#cmdRefresh');
+    await typeValues(page, c);
+    await page.focus('#picArea');
+    await press('F10');
+    return takeMessages(page);
+}
+
+test('stepping forward and back, then Escape, leaves exactly the drawing itself', async () => {
+    const cases = [
+        line('0', '0', '60', '23', 'Bresenhams Algorithm'),
+        line('-30.5', '4', '50', '-20', 'DDA Algorithm', 'Rectangular Pen', '6'),
+        line('10', '-10', '25', '70', 'Simple Algorithm', 'Pixel Replication', '3'), // steep: after the warning
+        circle('5', '-7', '40', 'Rectangular Pen', '4'),
+        circle('0', '0', '25'),
+    ];
+    for (const [i, c] of cases.entries()) {
+        const png = join(dir, `back-${i}.png`);
+        const r = await trace([...traceArgs(c, size.width, size.height), `--png=${png}`]);
+        assert.equal(r.code, 0, r.stderr);
+        await startStepping(c);
+        assert.equal(await position(), `Step 0 of ${await page.evaluate(() => window.rastrel.steps.count - 1)}`);
+        await press('ArrowRight', 'ArrowRight', 'ArrowRight', 'ArrowRight', 'ArrowLeft', 'End', 'Home', 'ArrowRight');
+        assert.match(await position(), /^Step 1 of /);
+        await press('End', 'ArrowLeft', 'ArrowLeft');
+        await press('Escape');
+        assert.equal(await page.isHidden('#stepsPanel'), true);
+        assert.equal(await differenceFromPng(page, await readFile(png)), '', `case ${i} ${JSON.stringify(c)}`);
+    }
+});
+
+test('a click on a pixel of the canvas selects the step that plotted it', async () => {
+    const c = line('0', '0', '40', '13', 'Bresenhams Algorithm');
+    const csv = parseCsv((await trace([...traceArgs(c, size.width, size.height), '--steps', '--csv'])).stdout.toString());
+    await startStepping(c);
+    const box = await page.locator('#picArea').boundingBox();
+    // The origin is the canvas pixel (W/2, H/2) rounded down; y upwards.
+    const ox = Math.floor(size.width / 2), oy = Math.floor(size.height / 2);
+    for (const step of [0, 1, 9, 26, 40]) {
+        const [x, y] = csv[step + 1].at(-1).replace(/[()]/g, '').split(', ').map(Number);
+        await page.mouse.click(box.x + ox + x + 0.5, box.y + oy - y + 0.5);
+        await settle(page);
+        assert.equal(await position(), `Step ${step} of 40`, `pixel (${x}, ${y})`);
+        assert.equal(await page.getAttribute('#tblSteps tr[aria-selected="true"]', 'data-step'), String(step));
+    }
+    // And a row of the table goes to its step.
+    await page.click('#tblSteps tr[data-step="17"]');
+    await settle(page);
+    assert.equal(await position(), 'Step 17 of 40');
+    await press('Escape');
+});
+
+test('the guess exercise asks before a step that chooses, and keeps the score', async () => {
+    const c = line('0', '0', '30', '11', 'Bresenhams Algorithm');
+    const csv = parseCsv((await trace([...traceArgs(c, size.width, size.height), '--steps', '--csv'])).stdout.toString());
+    await startStepping(c);
+    await press('g', 'ArrowRight');
+    const question = await page.textContent('#lblGuess');
+    assert.match(question, /^Which pixel does step 1 plot, \(-?\d+, -?\d+\) or \(-?\d+, -?\d+\)\?/);
+    const candidates = [...question.matchAll(/\((-?\d+), (-?\d+)\)/g)].map((m) => `(${m[1]}, ${m[2]})`);
+    const right = csv[2].at(-1);
+    assert.ok(candidates.includes(right), `${right} among ${candidates}`);
+    // Up picks the upper candidate, Enter answers.
+    const upper = candidates.slice().sort((a, b) => Number(b.split(', ')[1].slice(0, -1)) - Number(a.split(', ')[1].slice(0, -1)))[0];
+    await press('ArrowUp', 'Enter');
+    assert.equal(await position(), 'Step 1 of 30');
+    assert.ok((await page.textContent('#lblGuess')).startsWith(`Your guess ${upper} was `));
+    assert.equal(await page.textContent('#lblScore'), upper === right ? '1 of 1 right' : '0 of 1 right');
+    // The next question answered wrong with a click on the other candidate.
+    await press('ArrowRight');
+    const next = [...(await page.textContent('#lblGuess')).matchAll(/\((-?\d+), (-?\d+)\)/g)].map((m) => [Number(m[1]), Number(m[2])]);
+    const wrong = next.find(([x, y]) => `(${x}, ${y})` !== csv[3].at(-1));
+    const box = await page.locator('#picArea').boundingBox();
+    const view = await page.evaluate(() => ({ f: window.rastrel.view.factor, s: window.rastrel.view.scroll }));
+    const ox = Math.floor(size.width / 2), oy = Math.floor(size.height / 2);
+    await page.mouse.click(box.x + (ox + wrong[0]) * view.f - view.s.x + view.f / 2, box.y + (oy - wrong[1]) * view.f - view.s.y + view.f / 2);
+    await settle(page);
+    assert.equal(await position(), 'Step 2 of 30');
+    assert.equal(await page.textContent('#lblScore'), upper === right ? '1 of 2 right' : '0 of 2 right');
+    await press('g', 'Escape');
+});
+
+test('play runs to the last step, and not by itself under reduced motion', async () => {
+    await startStepping(circle('0', '0', '12'));
+    await page.fill('#sldSpeed', '60');
+    await page.click('#cmdPlay');
+    await page.waitForFunction(() => window.rastrel.steps.current === window.rastrel.steps.count - 1 && !window.rastrel.steps.timer);
+    await press('Escape');
+
+    const still = await openPage(browser, `${server.base}index.html`, { reducedMotion: 'reduce' });
+    await still.page.focus('#picArea');
+    await still.page.keyboard.press('F10');
+    await settle(still.page);
+    assert.equal(await still.page.isVisible('#lblMotion'), true);
+    await still.page.click('#cmdPlay');
+    assert.equal(await still.page.textContent('#cmdPlay'), 'Play');
+    assert.equal(await still.page.evaluate(() => window.rastrel.steps.timer), null);
+    await still.context.close();
+});
