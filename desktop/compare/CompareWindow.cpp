@@ -21,6 +21,7 @@
 #include <algorithm>
 
 #include "canvas/GridSurface.h"
+#include "inspect/Messages.h"
 #include "view/CanvasView.h"
 #include "compare/CompareMarks.h"
 #include "files/CopyKeys.h"
@@ -66,9 +67,7 @@ QVariant Length(std::optional<double> v) { return v ? QVariant(*v) : QVariant();
 
 QString ResultText(const ComparedDrawing& d) {
     if (!d.failure) return QStringLiteral("Drawn");
-    QString reason = QString::fromStdString(d.failure->message);
-    if (!reason.isEmpty()) reason[0] = reason[0].toUpper();
-    return "Stopped: " + reason + ".";
+    return "Stopped: " + QString::fromStdString(inspect::FailureReason(d.failure->message)) + ".";
 }
 
 QString WidthText(const ComparedDrawing& d) {

@@ -1,0 +1,45 @@
+#include "model/FloatChars.h"
+
+#ifdef RASTREL_PORTABLE_FLOAT_CHARS
+#include "model/FloatCharsPortable.h"
+#else
+#include <charconv>
+#include <system_error>
+#endif
+
+namespace rastrel {
+
+#ifdef RASTREL_PORTABLE_FLOAT_CHARS
+
+FloatRead ReadDouble(std::string_view text, double& value) noexcept {
+    return portable::ReadDouble(text, value);
+}
+std::string WriteShortest(double v) { return portable::WriteShortest(v); }
+std::string WriteShortest(float v) { return portable::WriteShortest(v); }
+
+#else
+
+FloatRead ReadDouble(std::string_view text, double& value) noexcept {
+    double read = 0;
+    const auto res = std::from_chars(text.data(), text.data() + text.size(), read);
+    if (res.ec == std::errc::result_out_of_range) return FloatRead::OutOfRange;
+    if (res.ec != std::errc() || res.ptr != text.data() + text.size()) return FloatRead::Invalid;
+    value = read;
+    return FloatRead::Ok;
+}
+
+namespace {
+template <class T>
+std::string Shortest(T v) {
+    char buf[32];
+    const auto res = std::to_chars(buf, buf + sizeof buf, v);
+    return std::string(buf, res.ptr);
+}
+}  // namespace
+
+std::string WriteShortest(double v) { return Shortest(v); }
+std::string WriteShortest(float v) { return Shortest(v); }
+
+#endif
+
+}  // namespace rastrel

@@ -1,0 +1,207 @@
+// The core's exports to JavaScript (embind). The names and shapes are those
+// of web/API.md; each call hands over to the core and converts its answer.
+
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include <sstream>
+
+#include "JsValues.h"
+#include "Session.h"
+#include "TraceRun.h"
+#include "inspect/Messages.h"
+#include "inspect/StepTable.h"
+#include "scenario/Scenario.h"
+
+namespace rastrel::web {
+namespace {
+
+using emscripten::val;
+
+// Unknown field names read as X0's sibling nothing: the call says so.
+std::optional<Field> FieldOf(const std::u16string& name) { return FieldNamed(Utf8(name)); }
+
+val SetText(Session& s, const std::u16string& field, const std::u16string& text) {
+    const std::optional<Field> f = FieldOf(field);
+    if (!f) return StoredVal({false, "no such value: " + Utf8(field)});
+    return StoredVal(s.SetText(*f, Utf8(text)));
+}
+
+std::string Text(const Session& s, const std::u16string& field) {
+    const std::optional<Field> f = FieldOf(field);
+    return f ? s.Text(*f) : std::string();
+}
+
+bool SetShape(Session& s, const std::u16string& name) { return s.SetShape(Utf8(name)); }
+bool SetAlgorithm(Session& s, const std::u16string& c) { return s.SetAlgorithm(Utf8(c)); }
+bool SetPen(Session& s, const std::u16string& c) { return s.SetPen(Utf8(c)); }
+bool SetColours(Session& s, const std::u16string& b, const std::u16string& d) {
+    return s.SetColours(Utf8(b), Utf8(d));
+}
+std::string Algorithm(const Session& s) { return s.Params().LineAlgo; }
+std::string Pen(const Session& s) { return s.Params().PenPrimitive; }
+std::string Background(const Session& s) { return scenario::ColourText(s.Background()); }
+std::string Drawing(const Session& s) { return scenario::ColourText(s.Drawing()); }
+
+val Values(const Session& s) {
+    val o = val::object();
+    o.set("shape", s.ShapeName());
+    for (const char* name : {"x0", "y0", "x1", "y1", "radius", "thickness"})
+        o.set(name, s.Text(*FieldNamed(name)));
+    o.set("algorithm", Algorithm(s));
+    o.set("pen", Pen(s));
+    o.set("background", Background(s));
+    o.set("drawing", Drawing(s));
+    return o;
+}
+
+double OriginX(const Session& s) { return ToFloat64(s.Params().OriginX); }
+double OriginY(const Session& s) { return ToFloat64(s.Params().OriginY); }
+
+val Rgba(Session& s) {
+    const std::vector<std::uint8_t>& bytes = s.Rgba();
+    const val view = val(emscripten::typed_memory_view(bytes.size(), bytes.data()));
+    return val::global("Uint8ClampedArray").new_(view["buffer"], view["byteOffset"], view["length"]);
+}
+
+val Draw(Session& s) { return OutcomeVal(s.Draw()); }
+val StepThrough(Session& s) { return OutcomeVal(s.StepThrough()); }
+val Footprint(const Session& s) { return FootprintVal(s.Footprint()); }
+val Exact(const Session& s) { return ExactVal(s.Exact()); }
+
+double GoTo(Session& s, double k) { return static_cast<double>(s.GoTo(static_cast<std::size_t>(k < 0 ? 0 : k))); }
+double Next(Session& s) { return static_cast<double>(s.Next()); }
+double Previous(Session& s) { return static_cast<double>(s.Previous()); }
+double First(Session& s) { return static_cast<double>(s.GoTo(0)); }
+double Last(Session& s) { return static_cast<double>(s.GoTo(s.StepCount() > 0 ? s.StepCount() - 1 : 0)); }
+double StepCount(const Session& s) { return static_cast<double>(s.StepCount()); }
+double CurrentStep(const Session& s) { return static_cast<double>(s.CurrentStep()); }
+double StepAtCanvas(const Session& s, int x, int y) {
+    const std::optional<std::size_t> k = s.StepAtCanvas(x, y);
+    return k ? static_cast<double>(*k) : -1;
+}
+
+// A step of the recording being stepped through, or none.
+const inspect::Recording* StepOf(const Session& s, double k) {
+    const inspect::Recording* r = s.Recorded();
+    if (!r || k < 0 || k >= static_cast<double>(r->steps.size())) return nullptr;
+    return r;
+}
+
+val StepColumns(const Session& s) {
+    const inspect::Recording* r = s.Recorded();
+    return StringsVal(r ? inspect::StepColumns(r->table) : std::vector<std::string>{});
+}
+val StepCells(const Session& s, double k) {
+    const inspect::Recording* r = StepOf(s, k);
+    return StringsVal(r ? inspect::StepCells(*r, static_cast<std::size_t>(k)) : std::vector<std::string>{});
+}
+std::string StepDescription(const Session& s, double k) {
+    const inspect::Recording* r = StepOf(s, k);
+    return r ? inspect::StepDescription(*r, static_cast<std::size_t>(k)) : std::string();
+}
+
+val CanvasPoints(std::span<const PixelWrite> writes) {
+    val a = val::array();
+    for (const PixelWrite& w : writes) {
+        val p = val::object();
+        p.set("x", w.canvasX);
+        p.set("y", w.canvasY);
+        a.call<void>("push", p);
+    }
+    return a;
+}
+
+val StepPixels(const Session& s, double k) {
+    val o = val::object();
+    const inspect::Recording* r = StepOf(s, k);
+    const auto step = static_cast<std::size_t>(k);
+    o.set("own", r ? CanvasPoints(r->OwnWritesOf(step)) : val::array());
+    if (r) {
+        const std::span<const PixelWrite> all = r->WritesOf(step);
+        o.set("pen", CanvasPoints(all.subspan(r->OwnWritesOf(step).size())));
+    } else {
+        o.set("pen", val::array());
+    }
+    return o;
+}
+
+std::string StepsCsv(const Session& s) {
+    const inspect::Recording* r = s.Recorded();
+    if (!r) return {};
+    std::ostringstream out;
+    inspect::WriteStepsCsv(out, *r);
+    return out.str();
+}
+
+val Candidates(const Session& s, double k) {
+    const inspect::Recording* r = StepOf(s, k);
+    return CandidatesVal(r ? inspect::CandidatesOf(*r, static_cast<std::size_t>(k)) : inspect::Candidates{});
+}
+
+val Guess(Session& s, double k, int x, int y) {
+    const inspect::Verdict v = s.Guess(static_cast<std::size_t>(k < 0 ? 0 : k), {x, y});
+    return VerdictVal(v, s.Score());
+}
+void ResetScore(Session& s) { s.Score().Reset(); }
+std::string ScoreText(Session& s) { return s.Score().Text(); }
+
+val Compare(const Session& s, const val& choice) { return ComparisonVal(s.Compare(CompareChoiceOf(choice))); }
+
+std::string SlopeWarningText() { return inspect::SlopeWarningMessage(); }
+
+}  // namespace
+}  // namespace rastrel::web
+
+EMSCRIPTEN_BINDINGS(rastrel_core) {
+    using namespace emscripten;
+    using namespace rastrel::web;
+    class_<Session>("Session")
+        .constructor<int, int>()
+        .function("setText", &SetText)
+        .function("text", &Text)
+        .function("setShape", &SetShape)
+        .function("shape", &Session::ShapeName)
+        .function("setAlgorithm", &SetAlgorithm)
+        .function("algorithm", &Algorithm)
+        .function("setPen", &SetPen)
+        .function("pen", &Pen)
+        .function("setColours", &SetColours)
+        .function("background", &Background)
+        .function("drawing", &Drawing)
+        .function("values", &Values)
+        .function("resize", &Session::Resize)
+        .function("width", &Session::Width)
+        .function("height", &Session::Height)
+        .function("originX", &OriginX)
+        .function("originY", &OriginY)
+        .function("draw", &Draw)
+        .function("refresh", &Session::Refresh)
+        .function("rgba", &Rgba)
+        .function("describe", &Session::Describe)
+        .function("footprint", &Footprint)
+        .function("exactShape", &Exact)
+        .function("stepThrough", &StepThrough)
+        .function("stepping", &Session::Stepping)
+        .function("stepCount", &StepCount)
+        .function("currentStep", &CurrentStep)
+        .function("goTo", &GoTo)
+        .function("next", &Next)
+        .function("previous", &Previous)
+        .function("first", &First)
+        .function("last", &Last)
+        .function("leaveSteps", &Session::LeaveSteps)
+        .function("stepAtCanvas", &StepAtCanvas)
+        .function("stepColumns", &StepColumns)
+        .function("stepCells", &StepCells)
+        .function("stepDescription", &StepDescription)
+        .function("stepPixels", &StepPixels)
+        .function("stepsCsv", &StepsCsv)
+        .function("candidates", &Candidates)
+        .function("guess", &Guess)
+        .function("resetScore", &ResetScore)
+        .function("scoreText", &ScoreText)
+        .function("compare", &Compare);
+    function("trace", &Trace);
+    function("slopeWarningText", &SlopeWarningText);
+}
