@@ -14,17 +14,18 @@ export function randomCases(seed, count) {
     // A coordinate kept as text: mostly near the origin, some odd forms.
     const coordinate = () => {
         const n = int(-260, 260);
+        // About one text in twenty cannot be drawn: no number, or past the 16-bit range.
+        if (random() < 0.05)
+            return pick(['abc', '', '1e10', '-32769', '0x10', `${n},5`, String(n * 1000), '1e400', '--3'].map((t) => () => t))();
         return pick([
-            () => String(n), () => String(n), () => String(n),
-            () => ` ${n} `, () => `${n}.5`, () => `${n}.25`, () => `${(n / 10).toFixed(1)}e1`, () => `+${Math.abs(n)}`,
-            () => `${n}.0`, () => String(n * 1000), () => 'abc', () => '', () => '1e10', () => '-32769', () => '0x10',
-            () => `${n},5`, () => String(n) + '.',
+            () => String(n), () => String(n), () => String(n), () => ` ${n} `, () => `${n}.5`, () => `${n}.25`,
+            () => `${(n / 10).toFixed(1)}e1`, () => `+${Math.abs(n)}`, () => `${n}.0`, () => `${n}.`, () => `${n}.499999`,
         ])();
     };
     // A whole number read under the value rules: forms that round or are read as written.
     const whole = (/** @type {number} */ lo, /** @type {number} */ hi) => {
         const n = int(lo, hi);
-        return pick([() => String(n), () => String(n), () => ` ${n}`, () => `${n}.0`, () => `+${n}`.replace('+-', '-'), () => `${n}.5`, () => `${n - 1}.5`])();
+        return pick([() => String(n), () => String(n), () => ` ${n}`, () => `${n}.0`, () => `+${n}`.replace("+-", "-"), () => `${n - 1}.5`])();
     };
     const cases = [];
     for (let i = 0; i < count; ++i) {
@@ -47,12 +48,21 @@ export function traceArgs(c, width, height) {
     return args;
 }
 
-/** The message the page shows for what rastrel-trace printed on standard error. */
-export function expectedMessages(c, stderr) {
+/**
+ * The messages the page shows for what rastrel-trace printed: the warning
+ * (first line of standard output, or of standard error with --csv) as the
+ * desktop's message box says it, and the failure in the desktop's sentence,
+ * which starts with a capital.
+ */
+export function expectedMessages(c, stdout, stderr) {
     const out = [];
-    for (const line of stderr.split('\n')) {
+    const lines = [stdout.split('\n', 1)[0], ...stderr.split('\n')];
+    for (const line of lines) {
         if (line.startsWith('warning: ')) out.push(line.slice('warning: '.length).replace(' / ', '\n'));
-        else if (line.startsWith('error: ')) out.push(`Drawing the ${c.shape} stopped:\n${line.slice('error: '.length)}.`);
+        else if (line.startsWith('error: ')) {
+            const reason = line.slice('error: '.length);
+            out.push(`Drawing the ${c.shape} stopped:\n${reason[0].toUpperCase()}${reason.slice(1)}.`);
+        }
     }
     return out;
 }

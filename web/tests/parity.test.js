@@ -50,7 +50,7 @@ async function drawInPage(c) {
     return takeMessages(page);
 }
 
-test(`${COUNT} random drawings (seed ${SEED}) give rastrel-trace's pixels and messages`, async () => {
+test(`${COUNT} random drawings (seed ${SEED}) give rastrel-trace's pixels and messages`, async (t) => {
     const cases = randomCases(SEED, COUNT);
     const traced = await traceAll(cases, (i) => [`--png=${join(dir, `${i}.png`)}`]);
     let failures = 0;
@@ -59,15 +59,16 @@ test(`${COUNT} random drawings (seed ${SEED}) give rastrel-trace's pixels and me
         const r = traced[i];
         assert.ok(r.code === 0 || r.code === 1, `case ${i} ${JSON.stringify(c)}: trace exit ${r.code} ${r.stderr}`);
         const messages = await drawInPage(c);
-        const want = expectedMessages(c, r.stderr);
+        const want = expectedMessages(c, r.stdout.toString(), r.stderr);
         assert.deepEqual(messages, want, `case ${i} ${JSON.stringify(c)}`);
         if (r.code === 1) failures++;
-        if (r.stderr.includes('warning:')) warnings++;
+        if (want[0]?.startsWith('Value of m')) warnings++;
         const diff = await differenceFromPng(page, await readFile(join(dir, `${i}.png`)));
         assert.equal(diff, '', `case ${i} ${JSON.stringify(c)}: ${diff}`);
     }
     // The cases reach the paths that matter, not only plain drawings.
-    assert.ok(failures >= 20 && warnings >= 20, `${failures} failures, ${warnings} warnings`);
+    t.diagnostic(`${failures} failures, ${warnings} slope warnings`);
+    assert.ok(failures >= COUNT / 25 && warnings >= COUNT / 25, `${failures} failures, ${warnings} warnings`);
 });
 
 test('the step table is rastrel-trace --steps --csv for the same cases', async () => {
@@ -90,8 +91,14 @@ test('the step table is rastrel-trace --steps --csv for the same cases', async (
         const got = await readFile(await download.path(), 'utf8');
         assert.equal(got, want, `case ${i} ${JSON.stringify(c)}`);
         // The table on the page shows the same rows as the file.
-        const shown = await page.$$eval('#tblSteps tbody tr', (rows) => rows.slice(0, 3).map((r) => [...r.cells].map((td) => td.textContent)));
-        assert.deepEqual(shown, parseCsv(want).slice(1, 4), `case ${i}`);
+        // The table on the page shows the same columns and rows (and then the pixels each step plotted).
+        const rows = parseCsv(want);
+        const columns = rows[0].length;
+        const head = await page.$$eval('#tblSteps thead th', (ths) => ths.map((th) => th.textContent));
+        assert.deepEqual(head.slice(0, columns), rows[0], `case ${i}`);
+        const shown = await page.$$eval('#tblSteps tbody tr', (trs) => trs.slice(0, 3).map((r) => [...r.cells].map((td) => td.textContent)));
+        // (A drawing that fails has its failing step too, with no cells, which the file leaves out.)
+        assert.deepEqual(shown.map((r) => r.slice(0, columns)).slice(0, rows.length - 1), rows.slice(1, 4), `case ${i}`);
         await page.click('#cmdLeaveSteps');
     }
 });

@@ -29,6 +29,8 @@ class Page {
         this.sent = {};
         /** @type {any} */
         this.values = null;
+        /** Fields whose typed text the core did not take. @type {Set<string>} */
+        this.refused = new Set();
         this.size = { width: 0, height: 0 };
         /** @type {{width: number, height: number} | null} */
         this.pendingSize = null;
@@ -91,21 +93,42 @@ class Page {
     }
 
     // --- Values.
+    /**
+     * Shows the values the core holds. A box with text not yet sent, or with
+     * a text the core could not take (its note says why), keeps what was typed.
+     */
     async readValues() {
         const v = await this.core.call('values');
         this.values = v;
         for (const [id, field] of FIELDS) {
-            $(id).value = v[field];
-            $(id).removeAttribute('aria-invalid');
+            const box = $(id);
+            if (box.value !== this.sent[field] && this.started) continue;
+            if (this.refused.has(field)) continue;
+            box.value = v[field];
             this.sent[field] = v[field];
         }
-        for (const id of Object.values(NOTES)) $(id).textContent = '';
         $(v.shape === 'line' ? 'optLine' : 'optCircle').checked = true;
         $('cboAlgorithm').value = v.algorithm;
         $('cboPen').value = v.pen;
         $('picBG').value = v.background;
         $('picFG').value = v.drawing;
         this.view.background = v.background;
+    }
+
+    /** After a scenario is opened: every box shows the core's value again. */
+    async resetValues() {
+        this.refused.clear();
+        for (const [id, field] of FIELDS) {
+            $(id).removeAttribute('aria-invalid');
+            this.sent[field] = $(id).value;
+        }
+        for (const id of Object.values(NOTES)) $(id).textContent = '';
+        this.started = false;
+        try {
+            await this.readValues();
+        } finally {
+            this.started = true;
+        }
     }
 
     /** Sends a typed text to the core, as typed. */
@@ -119,6 +142,10 @@ class Page {
         this.clearNote();
         const note = /** @type {Record<string,string>} */ (NOTES)[field];
         if (note) $(note).textContent = r.note;
+        // y1, radius and thickness keep their last value when the text is none;
+        // the box keeps the text, with the note.
+        if (note && !r.used) this.refused.add(field);
+        else this.refused.delete(field);
         for (const [other, f] of FIELDS)
             if (f === field) {
                 if (r.note) $(other).setAttribute('aria-invalid', 'true');
@@ -225,7 +252,7 @@ class Page {
             return false;
         }
         this.view.exact = null;
-        await this.readValues();
+        await this.resetValues();
         this.view.update();
         return true;
     }
@@ -326,7 +353,7 @@ class Page {
         this.size = { width: 0, height: 0 };
         await this.fitCanvas(true);
         await this.replayValues();
-        await this.readValues();
+        await this.resetValues();
         this.view.exact = null;
         await this.describe();
         $('lblNote').textContent = 'The drawing was stopped; the canvas shows only the axes.';
@@ -347,8 +374,8 @@ class Page {
         }
         on('optLine', 'change', () => this.setShape('line'));
         on('optCircle', 'change', () => this.setShape('circle'));
-        on('cboAlgorithm', 'change', () => this.core.call('setAlgorithm', $('cboAlgorithm').value).then(() => this.readValues()));
-        on('cboPen', 'change', () => this.core.call('setPen', $('cboPen').value).then(() => this.readValues()));
+        on('cboAlgorithm', 'change', () => this.core.call('setAlgorithm', $('cboAlgorithm').value));
+        on('cboPen', 'change', () => this.core.call('setPen', $('cboPen').value));
         for (const id of ['picBG', 'picFG']) {
             on(id, 'input', () => this.setColours());
             on(id, 'change', () => this.setColours());
