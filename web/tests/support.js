@@ -85,7 +85,9 @@ export async function takeMessages(page) {
         const open = await page.$('dialog[role="alertdialog"][open]');
         if (!open) return out;
         out.push(await page.textContent('#msgText'));
-        await page.click('#cmdMessageOk');
+        // Dismissed from the keyboard, as the dialog's focused OK button takes it.
+        await page.focus('#cmdMessageOk');
+        await page.keyboard.press('Enter');
     }
 }
 
