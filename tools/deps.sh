@@ -19,6 +19,9 @@ RASTREL_SCREEN_PACKAGES=(xvfb xauth openbox x11-utils xdotool imagemagick python
 # To build the Debian package: CPack finds the programs' library packages with
 # dpkg-shlibdeps and tells programs from other files with file.
 RASTREL_PACKAGE_PACKAGES=(dpkg-dev file)
+# To run the browser tests (web/tests/run): Debian's chromium, driven headless by
+# playwright-core (npm, pinned in web/package-lock.json) under node's test runner.
+RASTREL_BROWSER_PACKAGES=(chromium nodejs npm fonts-dejavu-core)
 
 # rastrel_install_missing <package>...
 rastrel_install_missing() {
