@@ -10,12 +10,17 @@ RASTREL_BUILD_PACKAGES=(
   locales  # the definitions the locale test builds a decimal-comma locale from
   librsvg2-bin  # renders the icon's bitmap sizes
   desktop-file-utils man-db  # the installed-tree test checks the menu entry and the manual page
+  libfast-float-dev libfmt-dev  # the portable number reading and writing, tested against the C++ library's
 )
 # To build and run the fuzz targets (tools/fuzz): clang and its runtime
 # libraries, libFuzzer among them.
 RASTREL_FUZZ_PACKAGES=(clang libclang-rt-dev)
 # To run the program on a virtual screen when there is no display.
 RASTREL_SCREEN_PACKAGES=(xvfb xauth openbox x11-utils xdotool imagemagick python3-xlib)
+# To build the browser edition (tools/web): emscripten compiles the core to
+# WebAssembly, with the header-only libraries for the number texts (its C++
+# library has no floating-point charconv); node runs its tests and benchmark.
+RASTREL_WEB_PACKAGES=(emscripten nodejs npm libfast-float-dev libfmt-dev nlohmann-json3-dev)
 # To build the Debian package: CPack finds the programs' library packages with
 # dpkg-shlibdeps and tells programs from other files with file.
 RASTREL_PACKAGE_PACKAGES=(dpkg-dev file)
@@ -27,6 +32,9 @@ RASTREL_BROWSER_PACKAGES=(chromium nodejs npm fonts-dejavu-core)
 rastrel_install_missing() {
   local missing=() pkg
   for pkg in "$@"; do
+    # A node built with its own npm (another archive's nodejs) conflicts
+    # with Debian's npm package; its npm is as good.
+    if [ "$pkg" = npm ] && command -v npm >/dev/null; then continue; fi
     if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed"; then
       missing+=("$pkg")
     fi

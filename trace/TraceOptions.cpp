@@ -1,5 +1,6 @@
 #include "TraceOptions.h"
 
+#include <QFile>
 #include <charconv>
 #include <optional>
 #include <span>
@@ -191,7 +192,7 @@ scenario::TraceStart ReadStart(const QCommandLineParser& parser) {
     if (parser.isSet("scenario")) {
         const QString file = parser.value("scenario");
         if (file.isEmpty()) throw UsageError{"--scenario: say which file to draw from"};
-        return scenario::LoadTraceStart(file);
+        return scenario::LoadTraceStart(QFile::encodeName(file).toStdString());
     }
     scenario::TraceStart start;
     InitDefaults(start.params);

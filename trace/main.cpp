@@ -14,12 +14,11 @@
 #include "PixelPrinter.h"
 #include "TraceFormat.h"
 #include "TraceOptions.h"
-#include "canvas/Plotting.h"
 #include "canvas/MemorySurface.h"
+#include "canvas/Plotting.h"
+#include "draw/Draw.h"
 #include "inspect/StepTable.h"
 #include "model/ShownText.h"
-#include "raster/CircleDraw.h"
-#include "raster/LineDraw.h"
 #include "scenario/Scenario.h"
 
 namespace {
@@ -55,18 +54,13 @@ std::optional<std::string> Draw(const trace::TraceRequest& r, const PlotTarget& 
     const StepObserver observer = r.csv ? keep : print;
     // Standard output holds nothing but the table when it is CSV.
     std::FILE* notes = r.csv ? stderr : stdout;
+    DrawOptions options;
+    options.warning = [notes] {
+        std::fprintf(notes, "warning: %s / %s\n", kSlopeWarningFirst, kSlopeWarningSecond);
+    };
+    if (r.steps) options.onStep = observer;
     try {
-        if (r.line) {
-            LineDraw lines(target, [notes] {
-                std::fprintf(notes, "warning: %s / %s\n", kSlopeWarningFirst, kSlopeWarningSecond);
-            });
-            if (r.steps) lines.onStep = observer;
-            DrawLine(lines);
-        } else {
-            CircleDraw circles(target);
-            if (r.steps) circles.onStep = observer;
-            DrawCircle(circles);
-        }
+        Draw(r.line ? Shape::Line : Shape::Circle, target, options);
     } catch (const ComputationError& e) {
         return e.what();
     }

@@ -145,12 +145,19 @@ std::vector<std::vector<std::string>> TraceTable(const Recording& rec) {
     return TraceTable(rec.table, steps);
 }
 
-void WriteCsv(std::ostream& out, const std::vector<std::vector<std::string>>& rows) {
+std::string CsvText(const std::vector<std::vector<std::string>>& rows) {
+    std::string text;
     for (const auto& row : rows) {
-        for (std::size_t i = 0; i < row.size(); ++i) out << (i ? "," : "") << Field(row[i]);
-        out << "\r\n";
+        for (std::size_t i = 0; i < row.size(); ++i) {
+            if (i) text += ',';
+            text += Field(row[i]);
+        }
+        text += "\r\n";
     }
+    return text;
 }
+
+void WriteCsv(std::ostream& out, const std::vector<std::vector<std::string>>& rows) { out << CsvText(rows); }
 
 void WriteStepsCsv(std::ostream& out, const Recording& rec) { WriteCsv(out, TraceTable(rec)); }
 

@@ -16,6 +16,7 @@ FloatRead ReadDouble(std::string_view text, double& value) noexcept {
 }
 std::string WriteShortest(double v) { return portable::WriteShortest(v); }
 std::string WriteShortest(float v) { return portable::WriteShortest(v); }
+std::string WriteGeneral(double v, int precision) { return portable::WriteGeneral(v, precision); }
 
 #else
 
@@ -39,6 +40,12 @@ std::string Shortest(T v) {
 
 std::string WriteShortest(double v) { return Shortest(v); }
 std::string WriteShortest(float v) { return Shortest(v); }
+
+std::string WriteGeneral(double v, int precision) {
+    char buf[64];
+    const auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, precision);
+    return std::string(buf, res.ptr);
+}
 
 #endif
 

@@ -28,4 +28,8 @@ FloatRead ReadDouble(std::string_view text, double& value) noexcept;
 std::string WriteShortest(double v);
 std::string WriteShortest(float v);
 
+// The value with `precision` significant digits, as std::to_chars(v,
+// chars_format::general, precision) and printf("%.*g") write it.
+std::string WriteGeneral(double v, int precision);
+
 }  // namespace rastrel

@@ -4,14 +4,15 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
-#include <sstream>
 
 #include "JsValues.h"
 #include "Session.h"
 #include "TraceRun.h"
 #include "inspect/Messages.h"
 #include "inspect/StepTable.h"
+#include "scenario/Examples.h"
 #include "scenario/Scenario.h"
+#include "scenario/ScenarioFile.h"
 
 namespace rastrel::web {
 namespace {
@@ -129,9 +130,7 @@ val StepPixels(const Session& s, double k) {
 std::string StepsCsv(const Session& s) {
     const inspect::Recording* r = s.Recorded();
     if (!r) return {};
-    std::ostringstream out;
-    inspect::WriteStepsCsv(out, *r);
-    return out.str();
+    return inspect::CsvText(inspect::TraceTable(*r));
 }
 
 val Candidates(const Session& s, double k) {
@@ -147,6 +146,45 @@ void ResetScore(Session& s) { s.Score().Reset(); }
 std::string ScoreText(Session& s) { return s.Score().Text(); }
 
 val Compare(const Session& s, const val& choice) { return ComparisonVal(s.Compare(CompareChoiceOf(choice))); }
+
+val ScenarioText(const Session& s, const std::u16string& fileName) {
+    const Session::Saved saved = s.ScenarioText(Utf8(fileName));
+    val o = val::object();
+    o.set("text", saved.text);
+    o.set("message", saved.message);
+    return o;
+}
+
+// The file's bytes as a Uint8Array (or a string, taken as its UTF-8 bytes).
+val OpenScenario(Session& s, const std::string& bytes, const std::u16string& fileName) {
+    const std::string message = s.OpenScenario(bytes, Utf8(fileName));
+    val o = val::object();
+    o.set("ok", message.empty());
+    o.set("message", message);
+    return o;
+}
+
+// The gallery, each example's scenario as a file's text; a gallery that
+// cannot be read is the desktop's message in place of the list.
+val Examples() {
+    val o = val::object();
+    val list = val::array();
+    try {
+        for (const scenario::Example& e : scenario::LoadExamples()) {
+            val item = val::object();
+            item.set("group", e.group);
+            item.set("name", e.name);
+            item.set("note", e.note);
+            item.set("scenario", scenario::ScenarioText(e.scenario, e.name));
+            list.call<void>("push", item);
+        }
+        o.set("message", "");
+    } catch (const scenario::ScenarioError& e) {
+        o.set("message", "The examples cannot be read.\n" + scenario::ShownMessage(e));
+    }
+    o.set("examples", list);
+    return o;
+}
 
 std::string SlopeWarningText() { return inspect::SlopeWarningMessage(); }
 
@@ -201,7 +239,10 @@ EMSCRIPTEN_BINDINGS(rastrel_core) {
         .function("guess", &Guess)
         .function("resetScore", &ResetScore)
         .function("scoreText", &ScoreText)
-        .function("compare", &Compare);
+        .function("compare", &Compare)
+        .function("scenarioText", &ScenarioText)
+        .function("openScenario", &OpenScenario);
     function("trace", &Trace);
+    function("examples", &Examples);
     function("slopeWarningText", &SlopeWarningText);
 }

@@ -2,9 +2,10 @@
 
 #include "canvas/Plotting.h"
 #include "inspect/Messages.h"
-#include "raster/CircleDraw.h"
-#include "raster/LineDraw.h"
+#include "draw/Draw.h"
 #include "scenario/Scenario.h"
+#include "scenario/ScenarioFile.h"
+#include "scenario/WholeFile.h"
 
 namespace rastrel::web {
 
@@ -61,9 +62,7 @@ void Session::Resize(int width, int height) {
     DrawAxes(canvas_);
 }
 
-inspect::Shape Session::CurrentShape() const {
-    return params_.ShapeMode == choice::kLine ? inspect::Shape::Line : inspect::Shape::Circle;
-}
+inspect::Shape Session::CurrentShape() const { return ShapeOf(params_); }
 
 void Session::NoteDrawing() {
     lastDrawing_ = params_;
@@ -75,14 +74,10 @@ Outcome Session::Draw() {
     NoteDrawing();
     Outcome outcome;
     const PlotTarget target{params_, canvas_};
+    DrawOptions options;
+    options.warning = [&outcome] { outcome.warning = inspect::SlopeWarningMessage(); };
     try {
-        if (CurrentShape() == inspect::Shape::Line) {
-            LineDraw lines(target, [&outcome] { outcome.warning = inspect::SlopeWarningMessage(); });
-            DrawLine(lines);
-        } else {
-            CircleDraw circles(target);
-            DrawCircle(circles);
-        }
+        rastrel::Draw(CurrentShape(), target, options);
     } catch (const ComputationError& e) {
         outcome.failure = inspect::DrawingFailureMessage(CurrentShape(), e.what());
     }
@@ -174,6 +169,35 @@ inspect::Verdict Session::Guess(std::size_t step, inspect::Px guess) {
 inspect::Comparison Session::Compare(const inspect::CompareChoice& choice) const {
     return inspect::RunComparison(CurrentShape(), params_, inspect::VariantsOf(choice, params_),
                                   canvas_.Width(), canvas_.Height());
+}
+
+Session::Saved Session::ScenarioText(const std::string& fileName) const {
+    try {
+        return {scenario::ScenarioText(
+                    scenario::ScenarioOf(params_, ShapeOf(params_), canvas_.BackColour(), canvas_.DrawColour()),
+                    fileName),
+                {}};
+    } catch (const scenario::ScenarioError& e) {
+        return {{}, "The scenario cannot be saved.\n" + scenario::ShownMessage(e)};
+    }
+}
+
+std::string Session::OpenScenario(const std::string& bytes, const std::string& fileName) {
+    scenario::Scenario opened;
+    try {
+        scenario::CheckFileSize(fileName, static_cast<long long>(bytes.size()), scenario::kMaxFileBytes);
+        opened = scenario::ScenarioFromText(bytes, fileName);
+    } catch (const scenario::ScenarioError& e) {
+        return "The scenario cannot be opened.\n" + scenario::ShownMessage(e);
+    }
+    // As the desktop takes a scenario: a new background clears the canvas.
+    LeaveSteps();
+    lastDrawing_.reset();
+    scenario::ApplyTo(opened, params_);
+    canvas_.SetBackColour(opened.background);
+    canvas_.SetDrawColour(opened.drawing);
+    DrawAxes(canvas_);
+    return {};
 }
 
 }  // namespace rastrel::web

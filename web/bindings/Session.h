@@ -73,6 +73,17 @@ class Session {
 
     inspect::Comparison Compare(const inspect::CompareChoice& choice) const;
 
+    // The set-up as a scenario file's text, or the message of why it cannot
+    // be saved (the text then empty).
+    struct Saved {
+        std::string text, message;
+    };
+    Saved ScenarioText(const std::string& fileName) const;
+    // Takes a scenario file's bytes, as Open Scenario does: the values, mode
+    // and colours at once; a refused file changes nothing and gives the
+    // message (empty when opened).
+    std::string OpenScenario(const std::string& bytes, const std::string& fileName);
+
   private:
     inspect::Shape CurrentShape() const;
     void NoteDrawing();

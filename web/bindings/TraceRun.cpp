@@ -1,6 +1,5 @@
 #include "TraceRun.h"
 
-#include <sstream>
 #include <string>
 
 #include "JsValues.h"
@@ -10,9 +9,10 @@
 #include "inspect/Recording.h"
 #include "inspect/StepTable.h"
 #include "model/TypedValues.h"
-#include "raster/CircleDraw.h"
-#include "raster/LineDraw.h"
+#include "draw/Draw.h"
 #include "scenario/Scenario.h"
+#include "scenario/ScenarioFile.h"
+#include "scenario/TraceScenario.h"
 
 namespace rastrel::web {
 namespace {
@@ -71,17 +71,34 @@ val Trace(const val& request) {
     result.set("warning", "");
     result.set("error", "");
 
-    DrawingParams params;
-    InitDefaults(params);
-    Rgb background = kCanvasGrey, drawing = kBlack;
-    const std::string shape = Given(request, "shape").value_or("circle");
-    const bool line = shape == "line";
+    // The start: a scenario file's text as --scenario reads it, or the
+    // program's start-up values; the shape and values given win over it.
+    scenario::TraceStart start;
+    InitDefaults(start.params);
+    start.background = kCanvasGrey;
+    start.drawing = kBlack;
+    if (const auto file = Given(request, "scenario")) {
+        try {
+            start = scenario::TraceStartOf(scenario::ScenarioFromText(*file, "scenario"));
+        } catch (const scenario::ScenarioError& e) {
+            result.set("usage", "error: " + scenario::ShownMessage(e));
+            return result;
+        }
+    }
+    DrawingParams params = start.params;
+    Rgb background = start.background, drawing = start.drawing;
+    const std::optional<std::string> shape = Given(request, "shape");
+    const bool line = shape ? *shape == "line" : start.line;
     params.ShapeMode = line ? choice::kLine : choice::kCircle;
     for (const char* name : {"x0", "y0", "x1", "y1", "radius", "thickness"}) {
         const std::optional<std::string> text = Given(request, name);
         if (!text) continue;
-        const Stored stored = StoreTyped(params, *FieldNamed(name), *text);
-        if (!stored.used) {
+        const Field field = *FieldNamed(name);
+        const Stored stored = StoreTyped(params, field, *text);
+        // A coordinate keeps any text; a whole number the tool cannot use is
+        // a usage error there.
+        const bool coordinate = field == Field::X0 || field == Field::Y0 || field == Field::X1;
+        if (!stored.used && !coordinate) {
             result.set("usage", stored.need);
             return result;
         }
@@ -103,22 +120,16 @@ val Trace(const val& request) {
     if (steps) {
         const inspect::Recording rec = inspect::Record(line ? inspect::Shape::Line : inspect::Shape::Circle,
                                                        params, canvas, warn);
-        std::ostringstream csv;
-        inspect::WriteStepsCsv(csv, rec);
-        result.set("csv", csv.str());
+        result.set("csv", inspect::CsvText(inspect::TraceTable(rec)));
         result.set("pixels", "");
         if (rec.failure) result.set("error", "error: " + rec.failure->message);
     } else {
         PixelList printer(canvas, ToFloat32(params.OriginX), ToFloat32(params.OriginY));
         const PlotTarget target{params, printer};
+        DrawOptions options;
+        options.warning = warn;
         try {
-            if (line) {
-                LineDraw lines(target, warn);
-                DrawLine(lines);
-            } else {
-                CircleDraw circles(target);
-                DrawCircle(circles);
-            }
+            Draw(line ? Shape::Line : Shape::Circle, target, options);
         } catch (const ComputationError& e) {
             result.set("error", std::string("error: ") + e.what());
         }

@@ -95,6 +95,7 @@ Rows WithoutEmptyColumns(Rows rows) {
 }
 
 TEST(StepTable, HasTheTracesColumnsAndValues) {
+    if (std::string(RASTREL_TRACE_PATH).empty()) GTEST_SKIP() << "built without the trace tool";
     const std::string pr = choice::kPixelReplication, rect = choice::kRectangularPen;
     const TraceCase cases[] = {
         {Shape::Line, "0", "0", "10", 4, 0, choice::kSimple, 1, rect},

@@ -49,6 +49,14 @@ bool SameFloatText(float v) {
     return false;
 }
 
+bool SameGeneralText(double v) {
+    const std::string expected = WriteGeneral(v, 17);
+    const std::string portable = portable::WriteGeneral(v, 17);
+    if (expected == portable) return true;
+    std::printf("    {%a, \"%s\"},  // 17 digits; portable: \"%s\"\n", v, expected.c_str(), portable.c_str());
+    return false;
+}
+
 bool SameReading(const std::string& text) {
     double expected = 0, portable = 0;
     const FloatRead e = ReadDouble(text, expected);
@@ -103,7 +111,9 @@ TEST(FloatChars, RandomDoublesAndFloatsGiveTheSameText) {
     int differences = 0;
     for (int i = 0; i < kRandomCases; ++i) {
         // Every bit pattern: all exponents, subnormals, infinities and NaNs.
-        differences += !SameDoubleText(std::bit_cast<double>(random()));
+        const double any = std::bit_cast<double>(random());
+        differences += !SameDoubleText(any);
+        if (i % 4 == 0) differences += !SameGeneralText(any);
         differences += !SameFloatText(std::bit_cast<float>(static_cast<std::uint32_t>(random())));
     }
     // Whole numbers about 2^53 to 2^75, where fixed notation writes exact

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QTemporaryDir>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -12,6 +11,7 @@
 #include <vector>
 
 #include "DrawingRig.h"
+#include "TempFolder.h"
 #include "scenario/Examples.h"
 
 namespace rastrel::scenario {
@@ -239,11 +239,11 @@ TEST(Examples, EveryExampleDrawsWhatItsNoteSays) {
     // The canvas of the trace tool and of a window maximised on a 1920 x 1080 screen.
     const std::pair<int, int> sizes[] = {{640, 480}, {1754, 945}};
     for (const Example& e : examples) {
-        const std::string name = e.name.toStdString();
+        const std::string& name = e.name;
         SCOPED_TRACE(name);
         EXPECT_TRUE(seen.insert(name).second) << "two examples share the name";
-        EXPECT_FALSE(e.group.isEmpty());
-        EXPECT_FALSE(e.note.contains('\n')) << "a note is one line";
+        EXPECT_FALSE(e.group.empty());
+        EXPECT_EQ(e.note.find('\n'), std::string::npos) << "a note is one line";
         // The parameters are set as typed texts.
         for (const Coordinate* c : {&e.scenario.x0, &e.scenario.y0})
             EXPECT_TRUE(std::holds_alternative<std::string>(*c));
@@ -258,20 +258,16 @@ TEST(Examples, EveryExampleDrawsWhatItsNoteSays) {
 }
 
 TEST(Examples, ABrokenGalleryNamesTheExampleAtFault) {
-    QTemporaryDir dir;
-    const QString path = dir.filePath("gallery.json");
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(R"({"format": "rastrel-examples", "version": 1, "examples": [
+    const test::TempFolder dir;
+    const std::string path = dir.Write("gallery.json", R"({"format": "rastrel-examples", "version": 1, "examples": [
         {"group": "g", "name": "fine", "note": "n", "scenario": {"format": "rastrel-scenario", "version": 1}},
         {"group": "g", "name": "broken", "note": "n", "scenario": {"format": "rastrel-scenario", "version": 1, "y1": "x"}}]})");
-    f.close();
     try {
         ReadExamples(path);
         FAIL() << "the gallery was read";
     } catch (const ScenarioError& e) {
         EXPECT_EQ(e.ErrorKind(), ScenarioError::Kind::WrongType);
-        EXPECT_EQ(e.File(), (path + ", example 2 (broken)").toStdString());
+        EXPECT_EQ(e.File(), path + ", example 2 (broken)");
     }
 }
 

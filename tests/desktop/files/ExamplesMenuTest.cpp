@@ -20,7 +20,7 @@ namespace {
 
 const scenario::Example& Named(const std::vector<scenario::Example>& all, const QString& name) {
     for (const scenario::Example& e : all)
-        if (e.name == name) return e;
+        if (QString::fromStdString(e.name) == name) return e;
     ADD_FAILURE() << "no example " << name.toStdString();
     return all.front();
 }
@@ -44,8 +44,9 @@ TEST(ExamplesMenu, ListsTheGalleryByGroupWithEachNoteAsTooltipAndStatusTip) {
     std::vector<QString> groups, wantGroups;
     std::vector<std::pair<QString, QString>> items, wantItems;  // {name, note}
     for (const scenario::Example& e : gallery) {
-        if (wantGroups.empty() || wantGroups.back() != e.group) wantGroups.push_back(e.group);
-        wantItems.emplace_back(e.name, PlainToolTip(e.note));
+        const QString group = QString::fromStdString(e.group);
+        if (wantGroups.empty() || wantGroups.back() != group) wantGroups.push_back(group);
+        wantItems.emplace_back(QString::fromStdString(e.name), PlainToolTip(QString::fromStdString(e.note)));
     }
     for (QAction* g : examples->actions()) {
         ASSERT_NE(g->menu(), nullptr) << g->text().toStdString();
@@ -152,14 +153,15 @@ TEST(ExamplesMenu, AnExampleSetsTheTypedTextsAndDrawsWhatItsScenarioGives) {
         // The note shows in the status bar until the canvas is cleared.
         auto* note = t.Find<ElidedLabel>("lblNote");
         ASSERT_NE(note, nullptr);
-        EXPECT_EQ(note->FullText(), example.note);
-        EXPECT_EQ(note->toolTip(), PlainToolTip(example.note));
+        const QString exampleNote = QString::fromStdString(example.note);
+        EXPECT_EQ(note->FullText(), exampleNote);
+        EXPECT_EQ(note->toolTip(), PlainToolTip(exampleNote));
         EXPECT_TRUE(note->isVisible());
         EXPECT_TRUE(t.window->statusBar()->isVisible());
         // What the label shows is the note, cut with an ellipsis where it is too long.
         const QString shown = note->text();
-        EXPECT_TRUE(shown == example.note ||
-                    (shown.endsWith(QChar(0x2026)) && example.note.startsWith(shown.chopped(1))))
+        EXPECT_TRUE(shown == exampleNote ||
+                    (shown.endsWith(QChar(0x2026)) && exampleNote.startsWith(shown.chopped(1))))
             << shown.toStdString();
         EXPECT_LE(t.window->statusBar()->height(), 40);
         t.Trigger("mnuClear");

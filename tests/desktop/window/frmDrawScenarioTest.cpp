@@ -155,7 +155,7 @@ TEST(frmDrawScenario, AFileThatCannotBeOpenedIsNamedAndChangesNothing) {
 
 TEST(frmDrawScenario, AFileThatOpensIsTaken) {
     const InFolder folder;
-    folder.Write("week3.rastrel.json", ScenarioText(TypedLine()));
+    folder.Write("week3.rastrel.json", QByteArray::fromStdString(ScenarioText(TypedLine())));
     TestWindow w;
     ASSERT_TRUE(w.exposed);
     EXPECT_TRUE(w.window->OpenScenarioFile("week3.rastrel.json"));
