@@ -37,6 +37,7 @@ test('after the first load the page draws, steps and shows the gallery offline, 
     assert.match(await page.textContent('#lblStepPosition'), /^Step 0 of \d+/);
     await page.click('#cmdLeaveSteps');
     await page.click('#cmdExamples');
+    await settle(page);
     assert.ok((await page.$$('#exList button')).length > 0);
     assert.equal(server.requests.length, served, 'nothing reached the server while offline');
     await context.close();

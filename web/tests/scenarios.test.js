@@ -8,6 +8,7 @@ import { mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { expectedMessages } from './cases.js';
 import { differenceFromPng, launch, openPage, serve, settle, takeMessages, trace, typeValues } from './support.js';
 
 const REPO = fileURLToPath(new URL('../..', import.meta.url));
@@ -136,7 +137,7 @@ test('a link with a scenario opens it and draws it at 1:1; a refused one says wh
 });
 
 test('each example of the gallery draws what rastrel-trace draws of its scenario, with its note', async () => {
-    const examples = await page.evaluate(() => window.rastrel.core.free('examples'));
+    const { examples } = await page.evaluate(() => window.rastrel.core.free('examples'));
     assert.ok(examples.length >= 10);
     await page.click('#cmdExamples');
     for (const [i, ex] of examples.entries()) {
@@ -149,8 +150,8 @@ test('each example of the gallery draws what rastrel-trace draws of its scenario
         const file = join(dir, `example-${i}.rastrel.json`);
         await writeFile(file, ex.scenario);
         const r = await trace([`--scenario=${file}`, `--canvas=${size.width}x${size.height}`, `--png=${file}.png`]);
-        const failed = r.stderr.split('\n').find((l) => l.startsWith('error: '));
-        if (failed) assert.ok(messages.at(-1).endsWith(`${failed.slice('error: '.length)}.`), `${ex.name}: ${messages}`);
+        const shape = JSON.parse(ex.scenario).shape ?? 'circle';
+        assert.deepEqual(messages, expectedMessages({ shape }, r.stdout.toString(), r.stderr), ex.name);
         assert.equal(await differenceFromPng(page, await readFile(`${file}.png`)), '', ex.name);
     }
 });

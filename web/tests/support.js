@@ -75,6 +75,9 @@ export async function typeValues(page, c) {
     for (const [field, box] of Object.entries(boxes)) if (c[field] !== undefined) await page.fill(box, c[field]);
     if (c.algo) await page.selectOption('#cboAlgorithm', c.algo);
     if (c.pen) await page.selectOption('#cboPen', c.pen);
+    // Leaving the last box hands its text over, as moving on to a button does.
+    await page.evaluate(() => /** @type {HTMLElement} */ (document.activeElement)?.blur());
+    await settle(page);
 }
 
 /** The messages shown in the open alert dialog, dismissing each; [] when none. */

@@ -50,8 +50,8 @@ class Page {
         await this.readValues();
         await this.describe();
         this.started = true;
-        await this.openFromLink();
         document.documentElement.dataset.ready = 'true';
+        await this.guard(() => this.openFromLink());
         if ('serviceWorker' in navigator && location.protocol !== 'file:')
             navigator.serviceWorker.register('sw.js').catch(() => {});
     }
@@ -278,13 +278,25 @@ class Page {
         await this.afterDrawing(outcome);
     }
 
+    /** The scenario file's text, or null after the core's message why it cannot be saved. */
+    async scenarioText(/** @type {string} */ name) {
+        await this.commitAll();
+        const r = await this.core.call('scenarioText', name);
+        if (r.message) {
+            await showMessage(r.message);
+            return null;
+        }
+        return r.text;
+    }
+
     async saveScenario() {
-        const text = await this.core.call('scenarioText');
-        download(new Blob([text], { type: 'application/json' }), 'scenario.rastrel.json');
+        const text = await this.scenarioText('scenario.rastrel.json');
+        if (text !== null) download(new Blob([text], { type: 'application/json' }), 'scenario.rastrel.json');
     }
 
     async showLink() {
-        const text = await this.core.call('scenarioText');
+        const text = await this.scenarioText('link');
+        if (text === null) return;
         const url = new URL('index.html', location.href);
         url.hash = `scenario=${encodeURIComponent(text)}`;
         $('txtLink').value = url.href;
@@ -295,7 +307,8 @@ class Page {
     async openExamples() {
         const list = $('exList');
         if (!list.childElementCount) {
-            const examples = await this.core.free('examples');
+            const { examples, message } = await this.core.free('examples');
+            if (message) return showMessage(message);
             /** @type {Map<string, HTMLElement>} */
             const groups = new Map();
             for (const ex of examples) {
