@@ -134,3 +134,25 @@ test('play runs to the last step, and not by itself under reduced motion', async
     assert.equal(await still.page.evaluate(() => window.rastrel.steps.timer), null);
     await still.context.close();
 });
+
+test('a long drawing runs beside the page with a busy bar, and Stop ends it keeping the values', async () => {
+    const c = circle('0', '0', '32760', 'Rectangular Pen', '15');
+    await page.click('#cmdRefresh');
+    await typeValues(page, c);
+    await page.click('#cmdDrawCircle');
+    await page.waitForSelector('#busy:not([hidden])');
+    // The page still answers while the core draws.
+    assert.equal(await page.evaluate(() => document.getElementById('cmdStop') === document.activeElement), true);
+    await page.keyboard.press('Enter');
+    await settle(page);
+    assert.equal(await page.isHidden('#busy'), true);
+    assert.match(await page.textContent('#lblNote'), /stopped/);
+    const v = await page.evaluate(() => window.rastrel.core.call('values'));
+    assert.deepEqual([v.shape, v.radius, v.thickness, v.pen], ['circle', '32760', '15', 'Rectangular Pen']);
+    // The fresh core draws as before.
+    await typeValues(page, circle('0', '0', '25'));
+    await page.click('#cmdDrawCircle');
+    const png = join(dir, 'after-stop.png');
+    await trace([...traceArgs(circle('0', '0', '25'), size.width, size.height), `--png=${png}`]);
+    assert.equal(await differenceFromPng(page, await readFile(png)), '');
+});

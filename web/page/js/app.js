@@ -35,6 +35,8 @@ class Page {
         /** @type {{width: number, height: number} | null} */
         this.pendingSize = null;
         this.started = false;
+        /** @type {HTMLElement | null} */
+        this.focusBeforeBusy = null;
         /** Actions under way (scripts wait for none, or for a message). */
         this.running = 0;
         /** Resolves once the page has its first session and values. */
@@ -56,7 +58,8 @@ class Page {
             navigator.serviceWorker.register('sw.js').catch(() => {});
     }
 
-    // --- The canvas's size: the picture has the view's size in device pixels.
+    // --- The canvas's size: the picture has the view's size in device pixels,
+    // as the desktop window's; presenting, the view changes and the picture stays.
     async fitCanvas(/** @type {boolean} */ first) {
         const box = $('canvasBox');
         const canvas = this.view.canvas;
@@ -67,13 +70,19 @@ class Page {
         const height = Math.min(16384, Math.round(cssH * ratio));
         canvas.style.width = `${width / ratio}px`;
         canvas.style.height = `${height / ratio}px`;
+        if (canvas.width !== width || canvas.height !== height) {
+            canvas.width = width;
+            canvas.height = height;
+            this.view.clampScroll();
+            this.view.update();
+        }
         if (width === this.size.width && height === this.size.height) return;
-        if (!first && (this.steps.active || this.core.pending.size > 0)) {
+        const presenting = document.documentElement.classList.contains('presenting');
+        if (!first && (presenting || this.steps.active || this.core.pending.size > 0)) {
             this.pendingSize = { width, height };
             return;
         }
-        canvas.width = width;
-        canvas.height = height;
+        this.pendingSize = null;
         this.size = { width, height };
         if (first) this.view.setPicture(await this.core.session(width, height));
         else this.show(await this.core.drawing('resize', width, height));
@@ -81,7 +90,7 @@ class Page {
 
     /** A size change held back while stepping or drawing, now. */
     async applyPendingSize() {
-        if (!this.pendingSize || this.steps.active) return;
+        if (!this.pendingSize || this.steps.active || document.documentElement.classList.contains('presenting')) return;
         this.pendingSize = null;
         await this.fitCanvas(false);
     }
@@ -239,6 +248,7 @@ class Page {
         await new Promise((r) => requestAnimationFrame(r));
         await this.fitCanvas(false);
         if (on) await this.fitDrawing();
+        else await this.applyPendingSize();
         this.view.update();
     }
 
@@ -353,9 +363,16 @@ class Page {
     }
 
     // --- Busy and Stop.
+    /** The busy bar with Stop, which takes the focus while shown and hands it back after. */
     setBusy(/** @type {boolean} */ busy) {
+        if (busy === !$('busy').hidden) return;
         $('busy').hidden = !busy;
-        if (busy) $('cmdStop').focus();
+        if (busy) {
+            this.focusBeforeBusy = /** @type {HTMLElement | null} */ (document.activeElement);
+            $('cmdStop').focus();
+        } else if (document.activeElement === $('cmdStop') || document.activeElement === document.body) {
+            this.focusBeforeBusy?.focus();
+        }
     }
 
     /** Stop: the worker ends mid-drawing; a fresh session takes the same values, the canvas cleared. */
@@ -493,6 +510,10 @@ class Page {
         }
         if (typing || e.altKey) return;
         if (e.key === 'g' || e.key === 'G') return this.steps.toggleGuess();
+        // Presenting without the full screen (the browser may refuse it): Escape
+        // leaves the step mode first, then presentation.
+        if (e.key === 'Escape' && !this.steps.active && document.documentElement.classList.contains('presenting'))
+            return this.setPresenting(false);
         if (e.target === this.view.canvas) return this.canvasKey(e);
         if (e.key === 'Escape' && this.steps.active) return this.steps.leave();
     }
