@@ -4,7 +4,7 @@
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { createRequire } from 'node:module';
-import { launch, openPage, serve, settle, takeMessages } from './support.js';
+import { canvasPixels, firstDifference, launch, openPage, serve, settle, takeMessages } from './support.js';
 
 const AXE = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
 let server, browser, page;
@@ -132,4 +132,30 @@ test('axe-core finds no violation on the main view, the step mode, the compariso
     await axe('presentation');
     await page.click('#chkContrast');
     await axe('presentation in high contrast');
+});
+
+test('presentation doubles the page and gives back the view as it was: picture, zoom and values', async () => {
+    await page.reload();
+    await page.waitForSelector('html[data-ready="true"]');
+    await page.fill('#txtRadius', '30');
+    await page.click('#cmdDrawCircle');
+    await takeMessages(page);
+    await page.keyboard.press('Control+=');
+    await settle(page);
+    const state = () => page.evaluate(async () => ({
+        factor: window.rastrel.view.factor, scroll: { ...window.rastrel.view.scroll },
+        values: await window.rastrel.core.call('values'), size: [window.rastrel.view.viewWidth, window.rastrel.view.viewHeight],
+    }));
+    const before = await state();
+    const picture = await canvasPixels(page);
+    await page.focus('#picArea');
+    await page.keyboard.press('F11');
+    await settle(page);
+    assert.equal(await page.evaluate(() => getComputedStyle(document.documentElement).fontSize), '32px');
+    assert.equal(await page.evaluate(() => window.rastrel.view.scale), 2);
+    await page.keyboard.press('F11');
+    await settle(page);
+    assert.equal(await page.evaluate(() => getComputedStyle(document.documentElement).fontSize), '16px');
+    assert.deepEqual(await state(), before);
+    assert.equal(firstDifference(await canvasPixels(page), picture), '');
 });

@@ -8,8 +8,8 @@ import { mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { expectedMessages } from './cases.js';
-import { differenceFromPng, launch, openPage, serve, settle, takeMessages, trace, typeValues } from './support.js';
+import { expectedMessages, traceArgs } from './cases.js';
+import { canvasPixels, decodePng, differenceFromPng, firstDifference, launch, openPage, serve, settle, takeMessages, trace, typeValues } from './support.js';
 
 const REPO = fileURLToPath(new URL('../..', import.meta.url));
 let server, browser, page, dir, size;
@@ -154,4 +154,48 @@ test('each example of the gallery draws what rastrel-trace draws of its scenario
         assert.deepEqual(messages, expectedMessages({ shape }, r.stdout.toString(), r.stderr), ex.name);
         assert.equal(await differenceFromPng(page, await readFile(`${file}.png`)), '', ex.name);
     }
+});
+
+test('the picture goes away as PNG at 1:1 and as shown, and as SVG with a square for each pixel in sight', async () => {
+    const c = { shape: 'line', x0: '-7', y0: '2', x1: '30', y1: '12', algo: 'DDA Algorithm', pen: 'Pixel Replication', thickness: '3' };
+    await page.click('#cmdRefresh');
+    await typeValues(page, c);
+    await page.click('#cmdDrawLine');
+    await takeMessages(page);
+    await page.keyboard.press('Control+9');
+    await settle(page);
+    const png = join(dir, 'take-away.png');
+    await trace([...traceArgs(c, size.width, size.height), `--png=${png}`]);
+    const save = async (id) => {
+        const [d] = await Promise.all([page.waitForEvent('download'), page.click(id)]);
+        return { name: d.suggestedFilename(), bytes: await readFile(await d.path()) };
+    };
+    const actual = await save('#cmdSavePng');
+    assert.equal(actual.name, 'picture.png');
+    assert.equal(firstDifference(await decodePng(page, actual.bytes), await decodePng(page, await readFile(png))), '');
+    const shown = await save('#cmdSaveShown');
+    assert.equal(firstDifference(await decodePng(page, shown.bytes), await canvasPixels(page)), '');
+    const svg = await save('#cmdSaveSvg');
+    assert.equal(svg.name, 'picture.svg');
+    // Each square of the SVG has the colour of its pixel in the view.
+    const wrong = await page.evaluate((text) => {
+        const doc = new DOMParser().parseFromString(text, 'image/svg+xml');
+        const view = window.rastrel.view;
+        const rects = [...doc.querySelectorAll('rect')].slice(1);
+        const r = view.visiblePixels();
+        if (rects.length !== (r.right - r.left + 1) * (r.bottom - r.top + 1)) return `${rects.length} squares`;
+        const ctx = view.canvas.getContext('2d');
+        for (const rect of rects) {
+            const x = Number(rect.getAttribute('x')) + Number(rect.getAttribute('width')) / 2;
+            const y = Number(rect.getAttribute('y')) + Number(rect.getAttribute('height')) / 2;
+            if (x < 0 || y < 0 || x >= view.viewWidth || y >= view.viewHeight) continue;
+            const p = view.pixelAt(x, y);
+            const k = (p.y * view.picture.width + p.x) * 4;
+            const hex = '#' + [0, 1, 2].map((i) => view.picture.data[k + i].toString(16).padStart(2, '0')).join('');
+            if (hex !== rect.getAttribute('fill')) return `square at (${x}, ${y}): ${rect.getAttribute('fill')}, pixel ${hex}`;
+        }
+        return '';
+    }, svg.bytes.toString());
+    assert.equal(wrong, '');
+    await page.keyboard.press('Control+0');
 });

@@ -37,6 +37,8 @@ class Page {
         this.started = false;
         /** @type {HTMLElement | null} */
         this.focusBeforeBusy = null;
+        /** @type {{factor: number, scroll: {x: number, y: number}} | null} */
+        this.viewBeforePresenting = null;
         /** Actions under way (scripts wait for none, or for a message). */
         this.running = 0;
         /** Resolves once the page has its first session and values. */
@@ -243,12 +245,23 @@ class Page {
         root.classList.toggle('presenting', on);
         $('cmdPresent').setAttribute('aria-pressed', String(on));
         this.view.scale = on ? 2 : 1;
+        if (on) this.viewBeforePresenting = { factor: this.view.factor, scroll: { ...this.view.scroll } };
         if (on && !document.fullscreenElement) await root.requestFullscreen?.().catch(() => {});
         if (!on && document.fullscreenElement) await document.exitFullscreen().catch(() => {});
         await new Promise((r) => requestAnimationFrame(r));
         await this.fitCanvas(false);
         if (on) await this.fitDrawing();
-        else await this.applyPendingSize();
+        else {
+            await this.applyPendingSize();
+            // The zoom and the place in the picture as they were.
+            const was = this.viewBeforePresenting;
+            if (was) {
+                this.view.factor = was.factor;
+                this.view.scroll = { ...was.scroll };
+                this.view.clampScroll();
+                this.view.onZoom(was.factor);
+            }
+        }
         this.view.update();
     }
 
