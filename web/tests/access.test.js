@@ -39,7 +39,7 @@ async function keys(...list) {
 
 test('every control is reached with Tab and has a name', async () => {
     await page.focus('body');
-    const seen = await tabTo('cmdRefresh');
+    const seen = await tabTo('picArea');
     for (const id of ['cmdOpen', 'cmdSaveScenario', 'cmdSavePng', 'cmdSaveSvg', 'cmdStepThrough', 'cmdCompare', 'cmdExamples',
         'cmdZoomIn', 'cmdFit', 'chkContrast', 'cmdPresent', 'picArea', 'picBG', 'picFG', 'txtThickness', 'cboPen', 'txtRadius',
         'txtCX', 'cmdDrawCircle', 'txtX0', 'txtY1', 'cboAlgorithm', 'cmdDrawLine'])

@@ -7,7 +7,7 @@ if (!out) throw new Error('usage: node screenshot.js OUT.png');
 const server = await serve();
 const browser = await launch();
 try {
-    const { page } = await openPage(browser, `${server.base}index.html`, { width: 1280, height: 800 });
+    const { page } = await openPage(browser, `${server.base}index.html`, { width: 1280, height: 960 });
     await page.fill('#txtRadius', '12');
     await page.focus('#picArea');
     await page.keyboard.press('F10');

@@ -71,11 +71,14 @@ test('a click on a pixel of the canvas selects the step that plotted it', async 
     const csv = parseCsv((await trace([...traceArgs(c, size.width, size.height), '--steps', '--csv'])).stdout.toString());
     await startStepping(c);
     const box = await page.locator('#picArea').boundingBox();
-    // The origin is the canvas pixel (W/2, H/2) rounded down; y upwards.
+    // The origin is the picture pixel (W/2, H/2) rounded down; y upwards. The
+    // steps panel beside the view narrows it about its centre, at 1:1.
     const ox = Math.floor(size.width / 2), oy = Math.floor(size.height / 2);
+    const scroll = await page.evaluate(() => window.rastrel.view.scroll);
+    assert.equal(await page.textContent('#lblFactor'), '1:1');
     for (const step of [0, 1, 9, 26, 40]) {
         const [x, y] = csv[step + 1].at(-1).replace(/[()]/g, '').split(', ').map(Number);
-        await page.mouse.click(box.x + ox + x + 0.5, box.y + oy - y + 0.5);
+        await page.mouse.click(box.x + ox + x - scroll.x + 0.5, box.y + oy - y - scroll.y + 0.5);
         await settle(page);
         assert.equal(await position(), `Step ${step} of 40`, `pixel (${x}, ${y})`);
         assert.equal(await page.getAttribute('#tblSteps tr[aria-selected="true"]', 'data-step'), String(step));

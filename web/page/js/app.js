@@ -73,6 +73,9 @@ class Page {
         canvas.style.width = `${width / ratio}px`;
         canvas.style.height = `${height / ratio}px`;
         if (canvas.width !== width || canvas.height !== height) {
+            // The point at the view's centre stays there.
+            this.view.scroll.x += (canvas.width - width) / 2;
+            this.view.scroll.y += (canvas.height - height) / 2;
             canvas.width = width;
             canvas.height = height;
             this.view.clampScroll();

@@ -93,10 +93,6 @@ export class StepMode {
         $('tblSteps').tHead.replaceChildren(head);
         this.rows = { from: 0, to: 0 };
         $('stepsPanel').hidden = false;
-        // Beside the canvas the panel scrolls to the steps; under it (a narrow screen) the canvas stays in sight.
-        const panel = $('panel');
-        if (panel.scrollHeight > panel.clientHeight)
-            panel.scrollTop += $('stepsPanel').getBoundingClientRect().top - panel.getBoundingClientRect().top;
         page.view.overlay = (/** @type {CanvasRenderingContext2D} */ ctx, /** @type {any} */ view) => this.paint(ctx, view);
         await this.showStep(await page.core.call('currentStep'));
         page.view.canvas.focus();
