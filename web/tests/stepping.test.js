@@ -159,3 +159,39 @@ test('a long drawing runs beside the page with a busy bar, and Stop ends it keep
     await trace([...traceArgs(circle('0', '0', '25'), size.width, size.height), `--png=${png}`]);
     assert.equal(await differenceFromPng(page, await readFile(png)), '');
 });
+
+test('touch: a tap selects the step of a pixel, two fingers pinch to zoom, one drags to pan', async () => {
+    const touch = await openPage(browser, `${server.base}index.html`, { width: 900, height: 620, hasTouch: true });
+    const p = touch.page;
+    await typeValues(p, line('0', '0', '40', '13', 'Bresenhams Algorithm'));
+    await p.click('#cmdStepThrough');
+    await settle(p);
+    const box = await p.locator('#picArea').boundingBox();
+    const at = await p.evaluate(() => {
+        const v = window.rastrel.view;
+        const px = v.cartesianToPixel(9, 3); // the Bresenham line's step 9 plots (9, 3)
+        const b = v.blockOf(px.x, px.y);
+        return { x: b.x + b.size / 2, y: b.y + b.size / 2 };
+    });
+    await p.touchscreen.tap(box.x + at.x, box.y + at.y);
+    await settle(p);
+    assert.equal(await p.textContent('#lblStepPosition'), 'Step 9 of 40');
+    const cdp = await touch.context.newCDPSession(p);
+    const cx = box.x + box.width / 2, cy = box.y + box.height / 2;
+    const send = (type, points) => cdp.send('Input.dispatchTouchEvent', { type, touchPoints: points.map(([x, y], id) => ({ x, y, id })) });
+    await send('touchStart', [[cx - 20, cy], [cx + 20, cy]]);
+    for (let d = 30; d <= 120; d += 10) await send('touchMove', [[cx - d, cy], [cx + d, cy]]);
+    await send('touchEnd', []);
+    await settle(p);
+    const factor = await p.evaluate(() => window.rastrel.view.factor);
+    assert.ok(factor >= 4, `pinched to ${factor}:1`);
+    const before = await p.evaluate(() => ({ ...window.rastrel.view.scroll }));
+    await send('touchStart', [[cx, cy]]);
+    for (let d = 10; d <= 60; d += 10) await send('touchMove', [[cx + d, cy + d / 2]]);
+    await send('touchEnd', []);
+    await settle(p);
+    const after = await p.evaluate(() => ({ ...window.rastrel.view.scroll }));
+    assert.ok(after.x < before.x && after.y < before.y, `panned from ${JSON.stringify(before)} to ${JSON.stringify(after)}`);
+    assert.equal(await p.textContent('#lblStepPosition'), 'Step 9 of 40', 'a drag is no tap');
+    await touch.context.close();
+});
