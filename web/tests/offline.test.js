@@ -46,3 +46,16 @@ test('after the first load the page draws, steps and shows the gallery offline, 
     assert.deepEqual(outside, []);
     assert.deepEqual(errors, []);
 });
+
+test('the service worker keeps every file of the folder', async () => {
+    const { readdir, readFile } = await import('node:fs/promises');
+    const { SITE } = await import('./support.js');
+    const files = (await readdir(SITE, { recursive: true, withFileTypes: true }))
+        .filter((e) => e.isFile())
+        .map((e) => `${e.parentPath ?? e.path}/${e.name}`.slice(SITE.replace(/\/$/, '').length + 1))
+        .filter((f) => f !== 'sw.js')
+        .sort();
+    const list = (await readFile(`${SITE}/sw.js`, 'utf8')).match(/const FILES = \[([^\]]*)\]/)[1];
+    const kept = [...list.matchAll(/'([^']+)'/g)].map((m) => m[1]).filter((f) => f !== './').sort();
+    assert.deepEqual(kept, files);
+});

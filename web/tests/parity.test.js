@@ -102,3 +102,28 @@ test('the step table is rastrel-trace --steps --csv for the same cases', async (
         await page.click('#cmdLeaveSteps');
     }
 });
+
+test('texts only a browser can hold reach the core as the desktop hands them over', async () => {
+    // A lone UTF-16 surrogate becomes '?', as Qt's UTF-8 conversion makes it;
+    // a pair becomes its code point. The trace tool gets those texts from its
+    // command line, which holds no lone surrogate. (The texts are put in the box
+    // from inside the page: the browser's remote control turns a lone
+    // surrogate into U+FFFD on its way.)
+    const cases = [
+        ['\uD800', '?'], ['1\uDC00', '1?'], ['\uD83D\uDE00', '\uD83D\uDE00'], ['\u00A012', '\u00A012'], ['１２', '１２'],
+    ];
+    for (const [typed, asTraced] of cases) {
+        const c = { shape: 'line', x0: typed, y0: '0', x1: '20', y1: '5', algo: 'DDA Algorithm', pen: 'Pixel Replication', thickness: '1' };
+        await page.click('#cmdRefresh');
+        await typeValues(page, { ...c, x0: '0' });
+        await page.evaluate((units) => {
+            const box = /** @type {HTMLInputElement} */ (document.getElementById('txtX0'));
+            box.value = String.fromCharCode(...units);
+            box.dispatchEvent(new Event('input', { bubbles: true }));
+            box.dispatchEvent(new Event('change', { bubbles: true }));
+        }, [...typed].flatMap((ch) => [...Array(ch.length).keys()].map((i) => ch.charCodeAt(i))));
+        await page.click('#cmdDrawLine');
+        const r = await trace(traceArgs({ ...c, x0: asTraced }, size.width, size.height));
+        assert.deepEqual(await takeMessages(page), expectedMessages(c, r.stdout.toString(), r.stderr), JSON.stringify(typed));
+    }
+});
