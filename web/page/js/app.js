@@ -206,6 +206,9 @@ class Page {
     async afterDrawing(/** @type {any} */ outcome) {
         this.view.exact = await this.core.call('exactShape');
         this.view.update();
+        // For the start-up benchmark: when the first drawing is on the screen.
+        if (!performance.getEntriesByName('rastrel-first-drawing').length)
+            requestAnimationFrame(() => performance.mark('rastrel-first-drawing'));
         await this.readValues();
         await this.describe();
         if (outcome.warning) await showMessage(outcome.warning);

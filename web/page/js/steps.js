@@ -4,8 +4,8 @@
 import { $, download, el } from './dom.js';
 import { showMessage } from './messages.js';
 
-/** Rows of the step table put in the page at once, about the current step. */
-const TABLE_WINDOW = 200;
+/** Rows of the step table put in the page at once, about the current step (few, so that a jump stays quick). */
+const TABLE_WINDOW = 60;
 
 const pointText = (/** @type {{x: number, y: number}} */ p) => `(${p.x}, ${p.y})`;
 const reducedMotion = () => matchMedia('(prefers-reduced-motion: reduce)').matches;
