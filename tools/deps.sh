@@ -6,6 +6,7 @@ RASTREL_BUILD_PACKAGES=(
   g++ make cmake python3
   qt6-base-dev qt6-svg-dev libgl-dev  # Qt SVG writes the view as SVG
   libgtest-dev libgmock-dev libbenchmark-dev
+  nlohmann-json3-dev  # scenario files and the gallery
   fonts-dejavu-core
   locales  # the definitions the locale test builds a decimal-comma locale from
   librsvg2-bin  # renders the icon's bitmap sizes

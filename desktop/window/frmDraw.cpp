@@ -24,6 +24,7 @@
 #include "view/CanvasView.h"
 #include "widgets/ClickLabel.h"
 #include "widgets/ColourSwatch.h"
+#include "widgets/DesignedLayout.h"
 #include "compare/CompareWindow.h"
 #include "files/ExamplesMenu.h"
 #include "files/FileCommands.h"
@@ -109,14 +110,10 @@ frmDraw::frmDraw(rastrel::DrawingParams& params, std::unique_ptr<rastrel::ui::In
 frmDraw::~frmDraw() = default;
 
 void frmDraw::BuildControls() {
-    using rastrel::ui::TwipsToPixels;
-    const double dpiX = logicalDpiX();
-    const double dpiY = logicalDpiY();
-    const auto twips = [&](int left, int top, int width, int height) {
-        return QRect(TwipsToPixels(left, dpiX), TwipsToPixels(top, dpiY), TwipsToPixels(width, dpiX),
-                     TwipsToPixels(height, dpiY));
+    const auto twips = [this](int left, int top, int width, int height) {
+        return rastrel::ui::TwipsRect(this, left, top, width, height);
     };
-    const auto point = [&](int x, int y) { return QPoint(TwipsToPixels(x, dpiX), TwipsToPixels(y, dpiY)); };
+    const auto point = [this](int x, int y) { return rastrel::ui::TwipsPoint(this, x, y); };
     const QColor windowBackground = palette().color(QPalette::Base);
     const QColor windowText = palette().color(QPalette::Text);
 

@@ -14,7 +14,7 @@
 #include "draw/Draw.h"
 #include "model/DrawingParams.h"
 #include "scenario/Scenario.h"
-#include "window/Interaction.h"
+#include "widgets/Interaction.h"
 
 class QAction;
 class QFrame;

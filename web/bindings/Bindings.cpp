@@ -4,13 +4,19 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <cstdint>
+#include <new>
+
 
 #include "JsValues.h"
 #include "Session.h"
 #include "TraceRun.h"
+#include "draw/Draw.h"
+#include "inspect/ComparisonTable.h"
 #include "inspect/Messages.h"
 #include "inspect/StepTable.h"
 #include "scenario/Examples.h"
+#include "view/Magnification.h"
 #include "scenario/Scenario.h"
 #include "scenario/ScenarioFile.h"
 
@@ -22,10 +28,10 @@ using emscripten::val;
 // Unknown field names read as X0's sibling nothing: the call says so.
 std::optional<Field> FieldOf(const std::u16string& name) { return FieldNamed(Utf8(name)); }
 
-val SetText(Session& s, const std::u16string& field, const std::u16string& text) {
+Stored SetText(Session& s, const std::u16string& field, const std::u16string& text) {
     const std::optional<Field> f = FieldOf(field);
-    if (!f) return StoredVal({false, "no such value: " + Utf8(field)});
-    return StoredVal(s.SetText(*f, Utf8(text)));
+    if (!f) return {false, "no such value: " + Utf8(field)};
+    return s.SetText(*f, Utf8(text));
 }
 
 std::string Text(const Session& s, const std::u16string& field) {
@@ -60,17 +66,30 @@ double OriginX(const Session& s) { return ToFloat64(s.Params().OriginX); }
 double OriginY(const Session& s) { return ToFloat64(s.Params().OriginY); }
 
 val Rgba(Session& s) {
-    const std::vector<std::uint8_t>& bytes = s.Rgba();
+    const std::vector<std::uint8_t>* picture = nullptr;
+    try {
+        picture = &s.Rgba();
+    } catch (const std::bad_alloc&) {
+        return val::global("Uint8ClampedArray").new_(0);  // no room for the copy
+    }
+    const std::vector<std::uint8_t>& bytes = *picture;
     const val view = val(emscripten::typed_memory_view(bytes.size(), bytes.data()));
     return val::global("Uint8ClampedArray").new_(view["buffer"], view["byteOffset"], view["length"]);
 }
 
-val Draw(Session& s) { return OutcomeVal(s.Draw()); }
-val StepThrough(Session& s) { return OutcomeVal(s.StepThrough()); }
+Outcome StepThrough(Session& s) { return s.StepThrough(); }
 val Footprint(const Session& s) { return FootprintVal(s.Footprint()); }
 val Exact(const Session& s) { return ExactVal(s.Exact()); }
 
-double GoTo(Session& s, double k) { return static_cast<double>(s.GoTo(static_cast<std::size_t>(k < 0 ? 0 : k))); }
+// A step number from JavaScript: anything below 0 (or no number) is 0,
+// anything past the last step the last step.
+std::size_t Index(double k) {
+    if (!(k >= 0)) return 0;
+    if (k >= static_cast<double>(SIZE_MAX)) return SIZE_MAX;
+    return static_cast<std::size_t>(k);
+}
+
+double GoTo(Session& s, double k) { return static_cast<double>(s.GoTo(Index(k))); }
 double Next(Session& s) { return static_cast<double>(s.Next()); }
 double Previous(Session& s) { return static_cast<double>(s.Previous()); }
 double First(Session& s) { return static_cast<double>(s.GoTo(0)); }
@@ -85,7 +104,7 @@ double StepAtCanvas(const Session& s, int x, int y) {
 // A step of the recording being stepped through, or none.
 const inspect::Recording* StepOf(const Session& s, double k) {
     const inspect::Recording* r = s.Recorded();
-    if (!r || k < 0 || k >= static_cast<double>(r->steps.size())) return nullptr;
+    if (!r || !(k >= 0 && k < static_cast<double>(r->steps.size()))) return nullptr;
     return r;
 }
 
@@ -139,13 +158,54 @@ val Candidates(const Session& s, double k) {
 }
 
 val Guess(Session& s, double k, int x, int y) {
-    const inspect::Verdict v = s.Guess(static_cast<std::size_t>(k < 0 ? 0 : k), {x, y});
+    const inspect::Verdict v = s.Guess(Index(k), {x, y});
     return VerdictVal(v, s.Score());
 }
 void ResetScore(Session& s) { s.Score().Reset(); }
 std::string ScoreText(Session& s) { return s.Score().Text(); }
 
-val Compare(const Session& s, const val& choice) { return ComparisonVal(s.Compare(CompareChoiceOf(choice))); }
+// The comparison with its table, captions and note as the comparison
+// window shows them.
+val Compare(const Session& s, const val& choice) {
+    const inspect::CompareChoice c = CompareChoiceOf(choice);
+    const inspect::Comparison result = s.Compare(c);
+    val o = ComparisonVal(result);
+    val captions = val::array();
+    for (std::size_t d = 0; d < result.drawings.size(); ++d) {
+        val caption = val::object();
+        caption.set("letter", inspect::DrawingLetter(d));
+        caption.set("caption", inspect::DrawingCaption(c.by, result.drawings[d].variant));
+        captions.call<void>("push", caption);
+    }
+    o.set("captions", captions);
+    val table = val::array();
+    for (const inspect::FigureRow& r : inspect::FigureTable(result)) {
+        val row = val::object();
+        row.set("caption", r.caption);
+        row.set("text", r.text);
+        row.set("cells", StringsVal(r.cells));
+        table.call<void>("push", row);
+    }
+    o.set("table", table);
+    o.set("note", inspect::ComparisonNote(result));
+    return o;
+}
+
+// What a fresh comparison of the current values starts with.
+val FirstChoice(const Session& s) {
+    const inspect::CompareChoice c = inspect::FirstChoice(ShapeOf(s.Params()), s.Params());
+    val o = val::object();
+    o.set("by", c.by == inspect::CompareBy::Algorithms ? "algorithms"
+                : c.by == inspect::CompareBy::Pens     ? "pens"
+                                                       : "widths");
+    o.set("algorithms", StringsVal(c.algorithms));
+    o.set("penWidth", c.penWidth);
+    val widths = val::array();
+    widths.call<void>("push", c.widths[0]);
+    widths.call<void>("push", c.widths[1]);
+    o.set("widths", widths);
+    return o;
+}
 
 val ScenarioText(const Session& s, const std::u16string& fileName) {
     const Session::Saved saved = s.ScenarioText(Utf8(fileName));
@@ -188,12 +248,26 @@ val Examples() {
 
 std::string SlopeWarningText() { return inspect::SlopeWarningMessage(); }
 
+// The view's magnification, as the desktop's View menu steps it.
+val ZoomFactors() {
+    val a = val::array();
+    for (const int f : ui::kZoomFactors) a.call<void>("push", f);
+    return a;
+}
+
 }  // namespace
 }  // namespace rastrel::web
 
 EMSCRIPTEN_BINDINGS(rastrel_core) {
     using namespace emscripten;
     using namespace rastrel::web;
+    // Plain records go over as objects in one conversion.
+    value_object<Outcome>("Outcome")
+        .field("warning", &Outcome::warning)
+        .field("failure", &Outcome::failure)
+        .field("thickness", &Outcome::thickness)
+        .field("steps", &Outcome::steps);
+    value_object<rastrel::Stored>("Stored").field("used", &rastrel::Stored::used).field("note", &rastrel::Stored::need);
     class_<Session>("Session")
         .constructor<int, int>()
         .function("setText", &SetText)
@@ -213,7 +287,7 @@ EMSCRIPTEN_BINDINGS(rastrel_core) {
         .function("height", &Session::Height)
         .function("originX", &OriginX)
         .function("originY", &OriginY)
-        .function("draw", &Draw)
+        .function("draw", &Session::Draw)
         .function("refresh", &Session::Refresh)
         .function("rgba", &Rgba)
         .function("describe", &Session::Describe)
@@ -240,9 +314,17 @@ EMSCRIPTEN_BINDINGS(rastrel_core) {
         .function("resetScore", &ResetScore)
         .function("scoreText", &ScoreText)
         .function("compare", &Compare)
+        .function("firstChoice", &FirstChoice)
         .function("scenarioText", &ScenarioText)
         .function("openScenario", &OpenScenario);
     function("trace", &Trace);
     function("examples", &Examples);
+    function("zoomFactors", &ZoomFactors);
+    function("nextZoomFactor", &rastrel::ui::NextZoomFactor);
+    function("previousZoomFactor", &rastrel::ui::PreviousZoomFactor);
+    function("fitZoomFactor", &rastrel::ui::FitZoomFactor);
+    function("tickSpacing", &rastrel::ui::TickSpacing);
+    constant("gridFromFactor", rastrel::ui::kGridFromFactor);
+    constant("dotsFromFactor", rastrel::ui::kDotsFromFactor);
     function("slopeWarningText", &SlopeWarningText);
 }

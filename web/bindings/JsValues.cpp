@@ -1,6 +1,9 @@
 #include "JsValues.h"
 
+#include <algorithm>
+
 #include "inspect/Messages.h"
+#include "pens/Pens.h"
 #include "model/TypedText.h"
 
 namespace rastrel::web {
@@ -161,15 +164,20 @@ inspect::CompareChoice CompareChoiceOf(const val& choice) {
     c.by = by == "pens"     ? inspect::CompareBy::Pens
            : by == "widths" ? inspect::CompareBy::Widths
                             : inspect::CompareBy::Algorithms;
+    // At most the three algorithms, widths 1 to the widest pen: what the
+    // comparison window offers.
     if (!choice["algorithms"].isUndefined()) {
         const val list = choice["algorithms"];
-        const int n = list["length"].as<int>();
-        for (int i = 0; i < n; ++i) c.algorithms.push_back(list[i].as<std::string>());
+        const int n = std::min(list["length"].as<int>(), 3);
+        for (int i = 0; i < n; ++i) c.algorithms.push_back(Utf8(list[i].as<std::u16string>()));
     }
-    if (!choice["penWidth"].isUndefined()) c.penWidth = static_cast<std::int16_t>(choice["penWidth"].as<int>());
+    const auto width = [](const val& v) {
+        return static_cast<std::int16_t>(std::clamp(v.as<int>(), 1, int{kWidestPen}));
+    };
+    if (!choice["penWidth"].isUndefined()) c.penWidth = width(choice["penWidth"]);
     if (!choice["widths"].isUndefined()) {
-        c.widths[0] = static_cast<std::int16_t>(choice["widths"][0].as<int>());
-        c.widths[1] = static_cast<std::int16_t>(choice["widths"][1].as<int>());
+        c.widths[0] = width(choice["widths"][0]);
+        c.widths[1] = width(choice["widths"][1]);
     }
     return c;
 }

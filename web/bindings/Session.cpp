@@ -1,5 +1,8 @@
 #include "Session.h"
 
+#include <algorithm>
+#include <new>
+
 #include "canvas/Plotting.h"
 #include "inspect/Messages.h"
 #include "draw/Draw.h"
@@ -8,8 +11,16 @@
 #include "scenario/WholeFile.h"
 
 namespace rastrel::web {
+namespace {
 
-Session::Session(int width, int height) : canvas_(width, height) {
+constexpr const char* kOutOfMemory = "out of memory";
+constexpr int kMaxCanvasSide = 16384;  // as the trace tool's --canvas
+
+int Side(int side) { return std::clamp(side, 1, kMaxCanvasSide); }
+
+}  // namespace
+
+Session::Session(int width, int height) : canvas_(Side(width), Side(height)) {
     InitDefaults(params_);
     SetOrigin(params_, canvas_);
     DrawAxes(canvas_);
@@ -57,7 +68,7 @@ bool Session::SetColours(const std::string& background, const std::string& drawi
 
 void Session::Resize(int width, int height) {
     LeaveSteps();
-    canvas_.Resize(width, height);
+    canvas_.Resize(Side(width), Side(height));
     SetOrigin(params_, canvas_);
     DrawAxes(canvas_);
 }
@@ -80,6 +91,8 @@ Outcome Session::Draw() {
         rastrel::Draw(CurrentShape(), target, options);
     } catch (const ComputationError& e) {
         outcome.failure = inspect::DrawingFailureMessage(CurrentShape(), e.what());
+    } catch (const std::bad_alloc&) {
+        outcome.failure = inspect::DrawingFailureMessage(CurrentShape(), kOutOfMemory);
     }
     outcome.thickness = params_.Thickness;
     return outcome;
@@ -126,8 +139,15 @@ Outcome Session::StepThrough() {
     score_.Reset();
     Outcome outcome;
     const inspect::Shape shape = CurrentShape();
-    recording_ = inspect::Record(shape, params_, canvas_,
-                                 [&outcome] { outcome.warning = inspect::SlopeWarningMessage(); });
+    try {
+        recording_ = inspect::Record(shape, params_, canvas_,
+                                     [&outcome] { outcome.warning = inspect::SlopeWarningMessage(); });
+    } catch (const std::bad_alloc&) {
+        // WebAssembly's memory ends at 2 GB: a recording past that is refused.
+        recording_.reset();
+        outcome.failure = inspect::DrawingFailureMessage(shape, kOutOfMemory);
+        return outcome;
+    }
     if (recording_->failure)
         outcome.failure = inspect::DrawingFailureMessage(shape, recording_->failure->message);
     outcome.thickness = params_.Thickness;

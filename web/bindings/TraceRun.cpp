@@ -109,7 +109,13 @@ val Trace(const val& request) {
     if (const auto c = Given(request, "drawing")) drawing = scenario::ColourNamed(*c).value_or(drawing);
     const bool steps = !request["steps"].isUndefined() && request["steps"].as<bool>();
 
-    MemorySurface canvas(GivenInt(request, "canvasWidth", 640), GivenInt(request, "canvasHeight", 480));
+    const int width = GivenInt(request, "canvasWidth", 640), height = GivenInt(request, "canvasHeight", 480);
+    if (width < 1 || width > 16384 || height < 1 || height > 16384) {
+        result.set("usage", "--canvas: " + std::to_string(width) + "x" + std::to_string(height) +
+                                " is not a size from 1x1 to 16384x16384 pixels");
+        return result;
+    }
+    MemorySurface canvas(width, height);
     canvas.SetBackColour(background);
     canvas.SetDrawColour(drawing);
     SetOrigin(params, canvas);

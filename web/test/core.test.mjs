@@ -6,7 +6,7 @@ import assert from 'node:assert/strict';
 import { before, describe, test } from 'node:test';
 
 import { loadCore } from './loadCore.mjs';
-import { differences, runNative } from './parity.mjs';
+import { differences, generator, randomCase, runNative } from './parity.mjs';
 
 let core;
 before(async () => {
@@ -123,6 +123,48 @@ describe('Session', () => {
     drawn.delete();
   });
 
+  test('over random drawings, stepping anywhere and back to the last step leaves the drawing itself', () => {
+    const g = generator(99);
+    let stepped = 0;
+    for (let i = 0; i < 120; ++i) {
+      const c = randomCase(g);
+      const make = () => {
+        const s = new core.Session(c.canvasWidth, c.canvasHeight);
+        s.setShape(c.shape);
+        for (const f of ['x0', 'y0', 'x1', 'y1', 'radius', 'thickness']) if (c[f] !== undefined) s.setText(f, c[f]);
+        if (c.algo) s.setAlgorithm(c.algo);
+        s.setPen(c.pen);
+        return s;
+      };
+      const drawn = make();
+      const drawnOutcome = drawn.draw();
+      const picture = new Uint8Array(drawn.rgba());
+      const s = make();
+      const outcome = s.stepThrough();
+      assert.equal(outcome.failure, drawnOutcome.failure, JSON.stringify(c));
+      assert.equal(outcome.warning, drawnOutcome.warning);
+      if (outcome.steps > 0) {
+        ++stepped;
+        for (let j = 0; j < 5; ++j) s.goTo(g.int(0, outcome.steps - 1));
+        s.previous();
+        // A pixel of a step is found at that step or at an earlier one that wrote it first.
+        const k = g.int(0, outcome.steps - 1);
+        const on = s.stepPixels(k).own.find((p) => p.x >= 0 && p.y >= 0 && p.x < c.canvasWidth && p.y < c.canvasHeight);
+        if (on) {
+          const found = s.stepAtCanvas(on.x, on.y);
+          assert.ok(found >= 0 && found <= k, `${found} for step ${k}`);
+        }
+        assert.equal(s.last(), outcome.steps - 1);
+      }
+      assert.deepEqual(new Uint8Array(s.rgba()), picture, JSON.stringify(c));
+      s.leaveSteps();
+      assert.deepEqual(new Uint8Array(s.rgba()), picture);
+      s.delete();
+      drawn.delete();
+    }
+    assert.ok(stepped > 80);
+  });
+
   test('the step table and its CSV are rastrel-trace\'s', () => {
     const s = lineSession({ x0: '1', x1: '6', y1: '2' });
     s.stepThrough();
@@ -154,6 +196,13 @@ describe('Session', () => {
     assert.deepEqual(c.metrics.map((m) => m.plotted), [11, 11]);
     assert.equal(c.slopeWarning, false);
     assert.ok(c.pixels.every((p) => p.members >= 1 && p.members <= 3));
+    assert.deepEqual(c.captions.map((d) => d.letter + ' ' + d.caption), ['A Simple Algorithm', 'B Bresenhams Algorithm']);
+    assert.deepEqual(c.table[2], { caption: 'Pixels plotted', text: false, cells: ['11', '11'] });
+    assert.deepEqual(c.table[12].cells, ['\u2014', '\u2014']);  // no thinnest width without a pen
+    s.setText('thickness', '4');
+    assert.deepEqual(s.firstChoice(), { by: 'algorithms', algorithms: ['Simple Algorithm', 'DDA Algorithm', 'Bresenhams Algorithm'], penWidth: 4, widths: [4, 5] });
+    const pens = s.compare({ by: 'pens', penWidth: 4 });
+    assert.deepEqual(pens.table[1].cells, ['4', '5 (raised from 4)']);
     s.delete();
   });
 });

@@ -13,7 +13,7 @@ const here = path.dirname(fileURLToPath(import.meta.url));
 // The folder that holds rastrel-core.js and .wasm: RASTREL_CORE_DIR, or the
 // build folder tools/web uses.
 export function coreDir() {
-  return process.env.RASTREL_CORE_DIR ?? path.resolve(here, '../../build/web');
+  return path.resolve(process.env.RASTREL_CORE_DIR ?? path.join(here, '../../build/web'));
 }
 
 export async function loadCore(dir = coreDir()) {

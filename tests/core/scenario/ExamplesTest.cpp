@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <optional>
 #include <functional>
 #include <map>
 #include <set>
@@ -12,6 +15,7 @@
 
 #include "DrawingRig.h"
 #include "TempFolder.h"
+#include "inspect/Comparison.h"
 #include "scenario/Examples.h"
 
 namespace rastrel::scenario {
@@ -255,6 +259,58 @@ TEST(Examples, EveryExampleDrawsWhatItsNoteSays) {
         }
     }
     for (const auto& [name, check] : checks) EXPECT_TRUE(seen.count(name)) << "no example " << name;
+}
+
+// A width as the Compare window shows it: three decimals.
+std::string Shown(std::optional<double> width) {
+    if (!width) return "-";
+    char text[32];
+    std::snprintf(text, sizeof text, "%.3f", *width);
+    return text;
+}
+
+// The figures that notes quote come from the program itself: the widths of
+// Compare's pens comparison at the example's width, and the width the pen
+// leaves in Thickness. A changed measure or drawing shows here as a note
+// that no longer tells the truth.
+TEST(Examples, TheFiguresANoteQuotesAreTheProgramsOwn) {
+    enum class Figure { Thinnest, Thickest, ThicknessAfter };
+    const struct {
+        const char* example;
+        std::vector<Figure> quoted;
+    } cases[] = {
+        {"Square pen at 45 degrees", {Figure::Thinnest, Figure::Thickest}},
+        {"Pixel replication at 45 degrees", {Figure::Thinnest}},
+        {"Even width, square pen", {Figure::ThicknessAfter}},
+        {"Even width, pixel replication", {Figure::ThicknessAfter}},
+    };
+    const std::vector<Example> examples = LoadExamples();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.example);
+        const auto e = std::find_if(examples.begin(), examples.end(),
+                                    [&](const Example& x) { return x.name == c.example; });
+        ASSERT_NE(e, examples.end());
+        DrawingParams params;
+        InitDefaults(params);
+        ApplyTo(e->scenario, params);
+        params.OriginX = VariantValue::Int16(320);
+        params.OriginY = VariantValue::Int16(240);
+        const inspect::CompareChoice pens{inspect::CompareBy::Pens, {}, params.Thickness, {1, 2}};
+        const inspect::Comparison compared = inspect::RunComparison(
+            e->scenario.shape, params, inspect::VariantsOf(pens, params), 640, 480);
+        // The drawing of the example's own pen.
+        const std::size_t own = params.PenPrimitive == choice::kPixelReplication ? 0 : 1;
+        ASSERT_EQ(compared.drawings.at(own).variant.pen, params.PenPrimitive);
+        const inspect::Metrics& m = compared.metrics.at(own);
+        for (const Figure f : c.quoted) {
+            const std::string figure =
+                f == Figure::Thinnest   ? Shown(m.thinnest)
+                : f == Figure::Thickest ? Shown(m.thickest)
+                                        : "Thickness " + std::to_string(compared.drawings[own].thicknessAfter);
+            EXPECT_NE(e->note.find(figure), std::string::npos) << "the note does not say " << figure
+                                                                << ": " << e->note;
+        }
+    }
 }
 
 TEST(Examples, ABrokenGalleryNamesTheExampleAtFault) {

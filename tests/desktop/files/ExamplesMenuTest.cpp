@@ -181,6 +181,21 @@ TEST(ExamplesMenu, ASmallExampleIsFittedInTheView) {
         EXPECT_TRUE(sight.contains(m.BlockOf(t.AxesCross() + QPoint(c.x(), -c.y()))));
 }
 
+// The note of the even square pen tells what the window shows: the width is 5
+// from then on, for the next drawing and a saved file, while the side panel
+// keeps the 4 it showed until Modify Data is opened and closed.
+TEST(ExamplesMenu, TheEvenSquarePenLeavesTheWidthAtFiveAndThePanelAtFourAsItsNoteSays) {
+    TestWindow t;
+    ASSERT_TRUE(t.exposed);
+    const std::vector<scenario::Example> gallery = scenario::LoadExamples();
+    const std::string note = Named(gallery, "Even width, square pen").note;
+    Item(t, "Even width, square pen")->trigger();
+    EXPECT_EQ(t.params.Thickness, 5);
+    EXPECT_EQ(t.Find<QLabel>("lblWidth")->text(), "4");
+    EXPECT_NE(note.find("Thickness 5"), std::string::npos) << note;
+    EXPECT_NE(note.find("side panel still shows 4"), std::string::npos) << note;
+}
+
 TEST(ExamplesMenu, AGalleryThatCannotBeReadLeavesOneDisabledItemAndIsToldOnce) {
     TestWindow t;
     ASSERT_TRUE(t.exposed);
