@@ -195,3 +195,23 @@ test('touch: a tap selects the step of a pixel, two fingers pinch to zoom, one d
     assert.equal(await p.textContent('#lblStepPosition'), 'Step 9 of 40', 'a drag is no tap');
     await touch.context.close();
 });
+
+test('the comparison counts for each algorithm the pixels rastrel-trace plots with it', async () => {
+    const c = line('-3', '2', '17', '-9', 'Bresenhams Algorithm');
+    await page.click('#cmdRefresh');
+    await typeValues(page, c);
+    await page.click('#cmdCompare');
+    await settle(page);
+    const heads = await page.$$eval('#tblCompare thead th', (ths) => ths.map((th) => th.textContent));
+    const plotted = await page.$$eval('#tblCompare tbody tr', (trs) =>
+        trs.map((tr) => [...tr.cells].map((td) => td.textContent)).find((r) => r[0] === 'Pixels plotted'));
+    for (const [i, algo] of ['Simple Algorithm', 'DDA Algorithm', 'Bresenhams Algorithm'].entries()) {
+        assert.ok(heads[i + 1].endsWith(algo), heads[i + 1]);
+        const r = await trace(traceArgs({ ...c, algo }, size.width, size.height));
+        const pixels = r.stdout.toString().split('\n').filter((l) => /^-?\d+ -?\d+$/.test(l)).length;
+        assert.equal(plotted[i + 1], String(pixels), algo);
+    }
+    assert.equal(await page.textContent('#cmpNote') !== '', true, 'the slope warning is noted');
+    await page.keyboard.press('Escape');
+    assert.equal(await page.isVisible('#dlgCompare'), false);
+});

@@ -301,7 +301,7 @@ class Page {
         } catch {
             text = hash.slice('#scenario='.length);
         }
-        if (!(await this.openScenario(text, 'link'))) return;
+        if (!(await this.openScenario(new TextEncoder().encode(text), 'link'))) return;
         const outcome = this.show(await this.core.drawing('draw'));
         this.view.zoomKeepingCentre(1);
         await this.afterDrawing(outcome);
@@ -361,7 +361,7 @@ class Page {
     /** An example: its values as typed texts, drawn, fitted, its note in the status bar. */
     async chooseExample(/** @type {any} */ ex) {
         /** @type {HTMLDialogElement} */ ($('dlgExamples')).close();
-        if (!(await this.openScenario(ex.scenario, ex.name))) return;
+        if (!(await this.openScenario(new TextEncoder().encode(ex.scenario), ex.name))) return;
         const outcome = this.show(await this.core.drawing('draw'));
         await this.fitDrawing();
         $('lblNote').textContent = ex.note;

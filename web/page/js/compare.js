@@ -7,10 +7,10 @@ import { fitFactor } from './view.js';
 /** Told apart with the common colour vision deficiencies; purer in high contrast. */
 const DRAWING_COLOURS = { normal: ['#0072b2', '#e69f00', '#009e73'], high: ['#0000ff', '#ff8000', '#00c000'] };
 const MARKERS = ['disc', 'square', 'triangle'];
-const FIGURES = [
-    ['plotted', 'Pixels plotted'], ['distinct', 'Distinct'], ['repeated', 'Plotted more than once'], ['onlyHere', 'Only this one'],
-    ['maxDistance', 'Largest distance'], ['meanDistance', 'Mean distance'], ['gaps', 'Gaps'], ['thinnest', 'Thinnest'], ['thickest', 'Thickest'],
-];
+
+/** A width list's choice as the width it shows (1 to 15, in order). */
+const widthOf = (/** @type {HTMLSelectElement} */ list) => list.selectedIndex + 1;
+const chooseWidth = (/** @type {HTMLSelectElement} */ list, /** @type {number} */ w) => (list.selectedIndex = w - 1);
 
 export class Comparison {
     /** @param {any} page */
@@ -36,12 +36,18 @@ export class Comparison {
         $('cmpWidths').hidden = by !== 'widths';
     }
 
+    /** Opens with what the desktop's comparison window starts with for the current values. */
     async open() {
         await this.page.commitAll();
+        const form = $('frmCompare');
+        const first = await this.page.core.call('firstChoice');
         const circle = this.page.values && this.page.values.shape === 'circle';
-        const algos = $('frmCompare').querySelector('input[value="algorithms"]');
-        algos.disabled = circle;
-        if (circle && algos.checked) $('frmCompare').querySelector('input[value="pens"]').checked = true;
+        form.querySelector('input[value="algorithms"]').disabled = circle;
+        form.querySelector(`input[name=by][value="${first.by}"]`).checked = true;
+        for (const box of form.querySelectorAll('input[name=algo]')) box.checked = first.algorithms.includes(box.value);
+        chooseWidth($('cboPenWidth'), first.penWidth);
+        chooseWidth($('cboWidthA'), first.widths[0]);
+        chooseWidth($('cboWidthB'), first.widths[1]);
         this.showChoices();
         /** @type {HTMLDialogElement} */ ($('dlgCompare')).showModal();
         await this.run();
@@ -52,41 +58,38 @@ export class Comparison {
         const by = form.elements.namedItem('by').value;
         const algorithms = [...form.querySelectorAll('input[name=algo]:checked')].map((i) => i.value);
         this.result = await this.page.core.call('compare', {
-            by, algorithms, penWidth: $('txtPenWidth').value, widths: [$('txtWidthA').value, $('txtWidthB').value],
+            by, algorithms, penWidth: widthOf($('cboPenWidth')), widths: [widthOf($('cboWidthA')), widthOf($('cboWidthB'))],
         });
         this.showTable();
         this.repaint();
     }
 
+    /** The core's figures table, word for word, a column for each drawing with its colour and marker. */
     showTable() {
         const r = this.result;
         const colours = this.colours();
         const head = el('tr');
         head.append(el('th', 'Drawing', { scope: 'col' }));
-        r.drawings.forEach((/** @type {any} */ d, /** @type {number} */ i) => {
-            const th = el('th', `${d.algorithm}, ${d.pen}, width ${d.thickness} (${MARKERS[i]})`, { scope: 'col' });
-            th.style.borderTop = `4px solid ${colours[i]}`;
+        r.captions.forEach((/** @type {any} */ c, /** @type {number} */ i) => {
+            const th = el('th', `${c.letter} (${MARKERS[i]}): ${c.caption}`, { scope: 'col' });
+            th.style.borderTop = `0.3rem solid ${colours[i]}`;
             head.append(th);
         });
-        const rows = [];
-        const failures = r.drawings.map((/** @type {any} */ d) => d.failure);
-        if (failures.some(Boolean)) {
+        const rows = r.table.map((/** @type {any} */ row) => {
             const tr = el('tr');
-            tr.append(el('th', 'Failure', { scope: 'row' }));
-            for (const f of failures) tr.append(el('td', f));
-            rows.push(tr);
-        }
-        for (const [key, name] of FIGURES) {
-            const tr = el('tr');
-            tr.append(el('th', name, { scope: 'row' }));
-            for (const m of r.metrics) tr.append(el('td', m[key] === null || m[key] === undefined ? '—' : String(m[key])));
-            rows.push(tr);
-        }
+            tr.append(el('th', row.caption, { scope: 'row' }));
+            for (const cell of row.cells) {
+                const td = el('td', cell);
+                if (row.text) td.style.textAlign = 'left';
+                tr.append(td);
+            }
+            return tr;
+        });
         $('tblCompare').tHead.replaceChildren(head);
         $('tblCompare').tBodies[0].replaceChildren(...rows);
-        $('cmpNote').textContent = r.slopeWarning || '';
+        $('cmpNote').textContent = r.note || '';
         $('cmpArea').setAttribute('aria-label',
-            `Comparison of ${r.drawings.length} drawings: ${r.pixels.length} pixels; each drawing has its own colour and marker, listed in the table`);
+            `Comparison of ${r.captions.map((/** @type {any} */ c, /** @type {number} */ i) => `${c.letter}, ${c.caption}, ${MARKERS[i]}`).join('; ')}: the figures are in the table`);
     }
 
     colours() {
