@@ -19,18 +19,20 @@ self.addEventListener('activate', (/** @type {any} */ event) => {
     );
 });
 
+// Served from the cache at once (so offline works); when the network is
+// there, the file is fetched again beside it for the next visit, so a new
+// version of the folder reaches its users.
 self.addEventListener('fetch', (/** @type {any} */ event) => {
     const url = new URL(event.request.url);
     if (event.request.method !== 'GET' || url.origin !== location.origin) return;
     // The page with its fragment or query is the same file.
-    const key = url.pathname.endsWith('/') ? new URL('index.html', url) : new URL(url.pathname, url.origin);
-    event.respondWith(
-        caches.match(key.href).then((hit) => hit ?? fetch(event.request).then((response) => {
-            if (response.ok) {
-                const copy = response.clone();
-                caches.open(CACHE).then((c) => c.put(key.href, copy));
-            }
-            return response;
-        })),
-    );
+    const key = url.pathname.endsWith('/') ? new URL('index.html', url).href : new URL(url.pathname, url.origin).href;
+    const fresh = fetch(key);
+    // (The copy for the cache is taken first: this callback was attached first.)
+    event.waitUntil(fresh.then((r) => {
+        if (!r.ok) return undefined;
+        const copy = r.clone();
+        return caches.open(CACHE).then((c) => c.put(key, copy));
+    }).catch(() => {}));
+    event.respondWith(caches.match(key).then((hit) => hit ?? fresh));
 });
