@@ -27,6 +27,9 @@ RASTREL_WEB_PACKAGES=(emscripten nodejs npm libfast-float-dev libfmt-dev nlohman
 # To build the Debian package: CPack finds the programs' library packages with
 # dpkg-shlibdeps and tells programs from other files with file.
 RASTREL_PACKAGE_PACKAGES=(dpkg-dev file)
+# To run the browser tests (web/tests/run): Debian's chromium, driven headless by
+# playwright-core (npm, pinned in web/package-lock.json) under node's test runner.
+RASTREL_BROWSER_PACKAGES=(chromium nodejs npm fonts-dejavu-core)
 # To check the package as a lab machine gets it (tools/package-check): Debian's
 # package checker, the AppStream validator, the file type database, the menu
 # database that maps file types to programs, and xdg-mime, which asks it.
