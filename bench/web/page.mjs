@@ -10,7 +10,8 @@
 //   node bench/web/page.mjs <static folder>     (bench/web/page-run builds it first)
 //
 // RASTREL_CHROMIUM names the browser (/usr/bin/chromium), RASTREL_RUNS the
-// number of start-ups (10).
+// number of start-ups (10), RASTREL_REPEATS how often each line is drawn and
+// stepped (3).
 import { spawn } from 'node:child_process';
 import { createRequire } from 'node:module';
 import { createServer, get } from 'node:http';
@@ -29,6 +30,7 @@ const SITE = process.argv[2];
 if (!SITE) throw new Error('usage: node bench/web/page.mjs <static folder> (tools/web --build prints it last)');
 const BROWSER = process.env.RASTREL_CHROMIUM ?? '/usr/bin/chromium';
 const RUNS = Number.parseInt(process.env.RASTREL_RUNS ?? '10', 10);
+const REPEATS = Number.parseInt(process.env.RASTREL_REPEATS ?? '3', 10);
 const VIEWPORT = { width: 1280, height: 800 };
 
 /** The first drawing: a line whose pixel at x = 50 lies at y = 30 exactly, in colours of its own. */
@@ -116,10 +118,17 @@ function probe(/** @type {{x: number, y: number, rgba: string}} */ want) {
     requestAnimationFrame(frame);
 }
 
-/** One start-up in a fresh context; with `again`, the same link reopened once its service worker is active. */
-async function startUp(/** @type {any} */ browser, /** @type {string} */ base, /** @type {string[]} */ outside, again = false) {
+/**
+ * One start-up in a fresh context (nothing cached), then, once the service
+ * worker keeps the folder, the same link reopened; with the requests of the
+ * first visit (the worker's own copies of the files among them).
+ */
+async function startUp(/** @type {any} */ browser, /** @type {string} */ base, /** @type {string[]} */ outside) {
     const context = await browser.newContext({ viewport: VIEWPORT, deviceScaleFactor: 1 });
+    /** @type {string[]} */
+    const requests = [];
     context.on('request', (/** @type {any} */ r) => {
+        requests.push(r.url().replace(/#.*/, ''));
         if (new URL(r.url()).hostname !== '127.0.0.1') outside.push(r.url());
     });
     await context.addInitScript(probe, FIRST_PIXEL);
@@ -127,24 +136,33 @@ async function startUp(/** @type {any} */ browser, /** @type {string} */ base, /
     const url = `${base}index.html#scenario=${encodeURIComponent(JSON.stringify(FIRST))}`;
     const measure = async () => {
         await page.waitForFunction(() => (/** @type {any} */ (window)).__bench?.drawing !== null, null, { timeout: 30000, polling: 50 });
-        return page.evaluate(() => {
+        const seen = await page.evaluate(() => {
             const nav = /** @type {PerformanceNavigationTiming} */ (performance.getEntriesByType('navigation')[0]);
             const mark = performance.getEntriesByName('rastrel-first-drawing')[0];
-            return { ...(/** @type {any} */ (window)).__bench, html: nav.responseEnd, mark: mark ? mark.startTime : null };
+            const modules = performance.getEntriesByType('resource').filter((r) => /\/js\/[^/]+\.js$/.test(r.name) && !r.name.endsWith('/worker.js'));
+            return { ...(/** @type {any} */ (window)).__bench, origin: performance.timeOrigin, html: nav.responseEnd,
+                modules: Math.max(...modules.map((/** @type {any} */ r) => r.responseEnd)), mark: mark ? mark.startTime : null };
         });
+        // The core's worker: when it started and when the core's files were in, on the page's clock.
+        const worker = page.workers().find((/** @type {any} */ w) => w.url().endsWith('/js/worker.js'));
+        if (worker) {
+            const w = await worker.evaluate(() => ({ origin: performance.timeOrigin,
+                files: performance.getEntriesByType('resource').map((r) => [r.name.replace(/^.*\//, ''), /** @type {any} */ (r).responseEnd]) }));
+            const shift = w.origin - seen.origin;
+            seen.worker = shift;
+            for (const [name, end] of w.files) if (name === 'rastrel-core.wasm') seen.wasm = shift + end;
+        }
+        return seen;
     };
     await page.goto(url, { waitUntil: 'commit' });
     const cold = await measure();
-    let warm = null;
-    if (again) {
-        await page.evaluate(() => navigator.serviceWorker.ready.then(() => undefined));
-        // The worker keeps the folder once installed; reopening is then served from its cache.
-        await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 30000 });
-        await page.reload({ waitUntil: 'commit' });
-        warm = await measure();
-    }
+    // The worker controls the page once it has kept every file; reopening is then served from its cache.
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 30000 });
+    const firstVisit = { requests: requests.length, files: new Set(requests).size };
+    await page.reload({ waitUntil: 'commit' });
+    const warm = await measure();
     await context.close();
-    return { cold, warm };
+    return { cold, warm, firstVisit };
 }
 
 // --- The folder.
@@ -169,7 +187,7 @@ async function traced(/** @type {any} */ page, /** @type {() => Promise<void>} *
     cdp.on('Tracing.dataCollected', (/** @type {any} */ d) => events.push(...d.value));
     const done = new Promise((r) => cdp.once('Tracing.tracingComplete', r));
     await cdp.send('Tracing.start', { transferMode: 'ReportEvents',
-        traceConfig: { includedCategories: ['toplevel', 'devtools.timeline', 'disabled-by-default-devtools.timeline', '__metadata'] } });
+        traceConfig: { includedCategories: ['toplevel', 'devtools.timeline', 'disabled-by-default-devtools.timeline', 'blink.user_timing', '__metadata'] } });
     try {
         await run();
     } finally {
@@ -180,28 +198,37 @@ async function traced(/** @type {any} */ page, /** @type {() => Promise<void>} *
     return events;
 }
 
-/** The tasks (ms) of each thread of a name, and what ran inside the longest one. */
-function tasksOf(/** @type {any[]} */ events, /** @type {string} */ threadName, /** @type {string} */ base) {
+/**
+ * The tasks of the page's threads of a name: their durations (ms), the
+ * longest before and after the `split` mark, and what ran inside the longest.
+ */
+function tasksOf(/** @type {any[]} */ events, /** @type {string} */ threadName, /** @type {string} */ base, /** @type {string} */ split) {
     // Only the page's own renderer: the browser's own pages (headless chromium
     // opens chrome:// ones of its own) run in others.
     const pids = new Set(events.filter((e) => String(e.args?.data?.url ?? '').startsWith(base)).map((e) => e.pid));
     const threads = new Set(events.filter((e) => e.ph === 'M' && e.name === 'thread_name' && e.args?.name === threadName && pids.has(e.pid)).map((e) => `${e.pid}:${e.tid}`));
     const on = events.filter((e) => threads.has(`${e.pid}:${e.tid}`));
     const tasks = on.filter((e) => e.ph === 'X' && (e.name === 'RunTask' || e.name === 'ThreadControllerImpl::RunTask'));
-    if (!tasks.length) return { durations: [], longest: null, inside: '' };
-    const longest = tasks.reduce((a, b) => (b.dur > a.dur ? b : a));
+    const at = events.find((e) => e.name === split && pids.has(e.pid))?.ts ?? Infinity;
+    const longestOf = (/** @type {any[]} */ list) => (list.length ? list.reduce((a, b) => (b.dur > a.dur ? b : a)) : null);
+    const longest = longestOf(tasks);
+    const before = longestOf(tasks.filter((t) => t.ts < at));
+    const after = longestOf(tasks.filter((t) => t.ts >= at));
+    if (!longest) return { durations: [], longest: null, before: null, after: null, inside: '' };
     const end = longest.ts + longest.dur;
+    // What ran inside it, less the events that merely wrap it whole.
     const inside = on
-        .filter((e) => e.ph === 'X' && e !== longest && e.ts >= longest.ts && e.ts + (e.dur ?? 0) <= end && (e.dur ?? 0) >= 1000 && !/RunTask/.test(e.name))
+        .filter((e) => e.ph === 'X' && e.ts >= longest.ts && e.ts + (e.dur ?? 0) <= end && (e.dur ?? 0) >= 1000 && e.dur < 0.9 * longest.dur)
         .sort((a, b) => b.dur - a.dur)
-        .slice(0, 4)
+        .slice(0, 5)
         .map((e) => {
             const d = e.args?.data ?? {};
             const where = d.url ? ` ${d.functionName || '(anonymous)'} ${d.url.replace(/^.*\//, '')}:${(d.lineNumber ?? 0) + 1}` : d.type ? ` ${d.type}` : '';
             return `${e.name}${where} ${(e.dur / 1000).toFixed(1)} ms`;
         })
         .join('; ');
-    return { durations: tasks.map((t) => t.dur / 1000), longest: longest.dur / 1000, inside };
+    const msOf = (/** @type {any} */ t) => (t ? t.dur / 1000 : null);
+    return { durations: tasks.map((t) => t.dur / 1000), longest: msOf(longest), before: msOf(before), after: msOf(after), inside };
 }
 
 /** Waits until the page has done what it was asked, or shows a message, and has painted. */
@@ -250,6 +277,7 @@ async function drawAndStep(/** @type {any} */ browser, /** @type {string} */ bas
     const events = await traced(page, async () => {
         await page.click('#cmdDrawLine');
         for (let m; (m = await message(page)); ) messages.push(m);
+        await page.evaluate(() => performance.mark('bench:step'));
         await page.click('#cmdStepThrough');
         for (let m; (m = await message(page)); ) messages.push(m);
         steps = await page.evaluate(() => (/** @type {any} */ (window)).rastrel.steps.count);
@@ -281,7 +309,7 @@ async function drawAndStep(/** @type {any} */ browser, /** @type {string} */ bas
     const selected = await page.evaluate(() => (/** @type {any} */ (window)).rastrel.steps.current);
     const observed = await page.evaluate(() => (/** @type {any} */ (window)).__long);
     await context.close();
-    return { main: tasksOf(events, 'CrRendererMain', base), worker: tasksOf(events, 'DedicatedWorker thread', base), observed, wall, steps, messages, selected };
+    return { main: tasksOf(events, 'CrRendererMain', base, 'bench:step'), worker: tasksOf(events, 'DedicatedWorker thread', base, 'bench:step'), observed, wall, steps, messages, selected };
 }
 
 // --- The run.
@@ -292,47 +320,68 @@ const outside = [];
 const load = () => loadavg().map((l) => l.toFixed(1)).join(', ');
 const loadBefore = load();
 try {
-    const version = browser.version();
     const starts = [];
-    for (let i = 0; i < RUNS; ++i) starts.push(await startUp(browser, server.base, outside, i === RUNS - 1));
+    for (let i = 0; i < RUNS; ++i) starts.push(await startUp(browser, server.base, outside));
     const files = await folderSizes(SITE);
     const lines = [];
-    for (const line of LINES) lines.push({ line, ...(await drawAndStep(browser, server.base, line, outside)) });
-
-    const cold = starts.map((s) => s.cold);
-    const warm = /** @type {any} */ (starts[RUNS - 1].warm);
-    const drawing = cold.map((c) => c.drawing);
-    const gz = files.reduce((a, f) => a + f.gz, 0);
-    const raw = files.reduce((a, f) => a + f.raw, 0);
-    const verdict = (/** @type {boolean} */ ok) => (ok ? 'met' : 'MISSED');
-    /** @type {string[][]} */
-    const rows = [
-        [`start-up to the first drawing, a scenario link, cold (median / worst of ${RUNS})`, `${ms(median(drawing))} / ${ms(Math.max(...drawing))}`, '< 1000 ms', verdict(Math.max(...drawing) < 1000)],
-        ['the same link reopened (the service worker\'s copy)', ms(warm.drawing), '< 1000 ms', verdict(warm.drawing < 1000)],
-        [`static folder gzip-compressed (${files.length} files, ${kB(raw)} as they are)`, kB(gz), '< 1000 kB', verdict(gz < 1e6)],
-    ];
-    for (const l of lines)
-        rows.push([`longest main-thread task, ${l.line.name}, drawn and stepped`, l.main.longest === null ? 'no trace' : ms(l.main.longest), '< 50 ms',
-            verdict(l.main.longest !== null && l.main.longest < 50 && l.observed.length === 0)]);
-    const w = [0, 1, 2, 3].map((i) => Math.max(...rows.map((r) => r[i].length)));
-    console.log(`The page in a browser: headless chromium ${version}, served by tools/web on 127.0.0.1, viewport ${VIEWPORT.width} x ${VIEWPORT.height}`);
-    console.log();
-    for (const r of rows) console.log(`  ${r[0].padEnd(w[0])}  ${r[1].padStart(w[1])}  ${r[2].padEnd(w[2])}  ${r[3]}`);
-    console.log();
-    const at = (/** @type {string} */ k) => `${k} ${ms(median(cold.map((c) => c[k])))}`;
-    console.log(`  start-up, medians from the navigation's start: ${at('html')} (index.html in), ${at('ready')} (page ready), ${at('axes')} (the core's picture with its axes shown), ${at('drawing')} (the link's drawing shown); the page's own mark ${ms(median(cold.map((c) => c.mark ?? NaN)))}`);
-    console.log(`  reopened: ready ${ms(warm.ready)}, drawing ${ms(warm.drawing)}`);
-    console.log(`  gzip-compressed, the largest: ${files.slice(0, 4).map((f) => `${f.file} ${kB(f.gz)}`).join(', ')}, the other ${files.length - 4} ${kB(files.slice(4).reduce((a, f) => a + f.gz, 0))}`);
-    for (const l of lines) {
-        const over = (/** @type {number[]} */ d, /** @type {number} */ t) => d.filter((x) => x >= t).length;
-        console.log(`  ${l.line.name}: ${l.steps} steps, ${(l.wall / 1000).toFixed(1)} s in all; main thread: ${l.main.durations.length} tasks, ${over(l.main.durations, 16)} of 16 ms or more, long-task observer ${l.observed.length ? l.observed.map(ms).join(', ') : 'none'}; ` +
-            `longest ${l.main.longest?.toFixed(1)} ms${l.main.inside ? ` (${l.main.inside})` : ''}; the core's worker: longest task ${l.worker.longest === null ? 'none' : ms(l.worker.longest)}` +
-            `${l.messages.length ? `; messages: ${l.messages.join(' | ')}` : ''}; the clicked pixel selected step ${l.selected}`);
+    for (const line of LINES) {
+        const runs = [];
+        for (let i = 0; i < REPEATS; ++i) runs.push(await drawAndStep(browser, server.base, line, outside));
+        const worst = runs.reduce((a, b) => ((b.main.longest ?? Infinity) > (a.main.longest ?? Infinity) ? b : a));
+        lines.push({ line, runs, worst });
     }
+    report(browser.version(), starts, files, lines);
     console.log(`  load average of the machine (1, 5, 15 min) before ${loadBefore}, after ${load()}`);
     console.log(`  requests outside 127.0.0.1: ${outside.length ? outside.join(' ') : 'none'}`);
     if (outside.length) process.exitCode = 1;
 } finally {
     await browser.close();
     server.close();
+}
+
+/** The table of figures and goals, then what lies behind each figure. */
+function report(/** @type {string} */ version, /** @type {any[]} */ starts, /** @type {any[]} */ files, /** @type {any[]} */ lines) {
+    const cold = starts.map((s) => s.cold);
+    const warm = starts.map((s) => s.warm);
+    const drawing = cold.map((c) => c.drawing);
+    const again = warm.map((c) => c.drawing);
+    const gz = files.reduce((a, f) => a + f.gz, 0);
+    const raw = files.reduce((a, f) => a + f.raw, 0);
+    const verdict = (/** @type {boolean} */ ok) => (ok ? 'met' : 'MISSED');
+    const pair = (/** @type {number[]} */ v) => `${ms(median(v))} / ${ms(Math.max(...v))}`;
+    /** @type {string[][]} */
+    const rows = [
+        ['figure', 'measured', 'goal', ''],
+        [`start-up to the first drawing, a scenario link, cold (median / worst of ${RUNS})`, pair(drawing), '< 1000 ms', verdict(Math.max(...drawing) < 1000)],
+        ['the same link reopened, from the service worker (median / worst)', pair(again), '< 1000 ms', verdict(Math.max(...again) < 1000)],
+        [`static folder gzip-compressed (${files.length} files, ${kB(raw)} as they are)`, kB(gz), '< 1000 kB', verdict(gz < 1e6)],
+    ];
+    for (const l of lines) {
+        const longest = l.runs.map((/** @type {any} */ r) => r.main.longest ?? Infinity);
+        const long = l.runs.flatMap((/** @type {any} */ r) => r.observed);
+        rows.push([`longest main-thread task, ${l.line.name}, drawn and stepped (median / worst of ${REPEATS})`, pair(longest), '< 50 ms',
+            verdict(Math.max(...longest) < 50 && long.length === 0)]);
+    }
+    const w = [0, 1, 2, 3].map((i) => Math.max(...rows.map((r) => r[i].length)));
+    console.log(`The page in a browser: headless chromium ${version}, served by tools/web on 127.0.0.1, viewport ${VIEWPORT.width} x ${VIEWPORT.height}`);
+    console.log();
+    for (const r of rows) console.log(`  ${r[0].padEnd(w[0])}  ${r[1].padStart(w[1])}  ${r[2].padEnd(w[2])}  ${r[3]}`);
+    console.log();
+    const at = (/** @type {string} */ k, list = cold) => `${k} ${ms(median(list.map((c) => c[k])))}`;
+    console.log(`  start-up, medians from the navigation's start: ${at('html')} (index.html in), ${at('modules')} (the page's modules in), ` +
+        `${at('worker')} (the core's worker started), ${at('wasm')} (rastrel-core.wasm in), ${at('axes')} (the core's picture with its axes shown), ` +
+        `${at('ready')} (html[data-ready]), ${at('drawing')} (the link's drawing shown); the page's own mark ${ms(median(cold.map((c) => c.mark ?? NaN)))}`);
+    console.log(`  reopened, medians: ${at('html', warm)}, ${at('ready', warm)}, ${at('drawing', warm)}; ` +
+        `the first visit asked for ${starts[0].firstVisit.requests} files, ${starts[0].firstVisit.files} different ones (the service worker fetches its own copy of each)`);
+    console.log(`  gzip-compressed, the largest: ${files.slice(0, 4).map((f) => `${f.file} ${kB(f.gz)}`).join(', ')}, the other ${files.length - 4} ${kB(files.slice(4).reduce((a, f) => a + f.gz, 0))}`);
+    for (const l of lines) {
+        const r = l.worst;
+        const over = (/** @type {number[]} */ d, /** @type {number} */ t) => d.filter((x) => x >= t).length;
+        const one = (/** @type {number | null} */ v) => (v === null ? 'none' : `${v.toFixed(1)} ms`);
+        console.log(`  ${l.line.name}: ${r.steps} steps, ${(r.wall / 1000).toFixed(1)} s in all; the worst run's main thread: ${r.main.durations.length} tasks, ` +
+            `${over(r.main.durations, 16)} of 16 ms or more, the longest ${one(r.main.before)} drawing and ${one(r.main.after)} stepping` +
+            `${r.main.inside ? ` (inside the longest: ${r.main.inside})` : ''}; long-task observer (50 ms or more): ` +
+            `${l.runs.flatMap((/** @type {any} */ x) => x.observed).map(ms).join(', ') || 'none'}; the core's worker: longest task ${one(r.worker.before)} drawing, ` +
+            `${one(r.worker.after)} recording and stepping${r.messages.length ? `; messages: ${r.messages.join(' | ')}` : ''}; a click on (40, 0) selected step ${r.selected}`);
+    }
 }
