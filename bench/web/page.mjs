@@ -187,7 +187,7 @@ async function traced(/** @type {any} */ page, /** @type {() => Promise<void>} *
     cdp.on('Tracing.dataCollected', (/** @type {any} */ d) => events.push(...d.value));
     const done = new Promise((r) => cdp.once('Tracing.tracingComplete', r));
     await cdp.send('Tracing.start', { transferMode: 'ReportEvents',
-        traceConfig: { includedCategories: ['toplevel', 'devtools.timeline', 'disabled-by-default-devtools.timeline', 'blink.user_timing', '__metadata'] } });
+        traceConfig: { includedCategories: ['toplevel', 'devtools.timeline', 'disabled-by-default-devtools.timeline', 'disabled-by-default-devtools.timeline.stack', 'blink.user_timing', '__metadata'] } });
     try {
         await run();
     } finally {
@@ -218,12 +218,16 @@ function tasksOf(/** @type {any[]} */ events, /** @type {string} */ threadName, 
     const end = longest.ts + longest.dur;
     // What ran inside it, less the events that merely wrap it whole.
     const inside = on
-        .filter((e) => e.ph === 'X' && e.ts >= longest.ts && e.ts + (e.dur ?? 0) <= end && (e.dur ?? 0) >= 1000 && e.dur < 0.9 * longest.dur)
+        .filter((e) => e.ph === 'X' && e.ts >= longest.ts && e.ts + (e.dur ?? 0) <= end && (e.dur ?? 0) >= 1000 &&
+            (e.dur < 0.9 * longest.dur || (e.name === 'FunctionCall' && e.args?.data?.url)))
         .sort((a, b) => b.dur - a.dur)
         .slice(0, 5)
         .map((e) => {
             const d = e.args?.data ?? {};
-            const where = d.url ? ` ${d.functionName || '(anonymous)'} ${d.url.replace(/^.*\//, '')}:${(d.lineNumber ?? 0) + 1}` : d.type ? ` ${d.type}` : '';
+            // A layout forced by a script names the script's frame that asked for it.
+            const asker = (e.args?.beginData?.stackTrace ?? e.args?.data?.stackTrace ?? [])[0];
+            const frame = (/** @type {any} */ f) => ` ${f.functionName || '(anonymous)'} ${f.url.replace(/^.*\//, '')}:${f.lineNumber ?? 0}`;
+            const where = d.url ? frame(d) : asker?.url ? ` forced by${frame(asker)}` : d.type ? ` ${d.type}` : '';
             return `${e.name}${where} ${(e.dur / 1000).toFixed(1)} ms`;
         })
         .join('; ');
@@ -307,9 +311,13 @@ async function drawAndStep(/** @type {any} */ browser, /** @type {string} */ bas
     });
     const wall = performance.now() - t0;
     const selected = await page.evaluate(() => (/** @type {any} */ (window)).rastrel.steps.current);
+    const canvas = await page.evaluate(() => {
+        const c = /** @type {HTMLCanvasElement} */ (document.getElementById('picArea'));
+        return `${c.width} x ${c.height}`;
+    });
     const observed = await page.evaluate(() => (/** @type {any} */ (window)).__long);
     await context.close();
-    return { main: tasksOf(events, 'CrRendererMain', base, 'bench:step'), worker: tasksOf(events, 'DedicatedWorker thread', base, 'bench:step'), observed, wall, steps, messages, selected };
+    return { main: tasksOf(events, 'CrRendererMain', base, 'bench:step'), worker: tasksOf(events, 'DedicatedWorker thread', base, 'bench:step'), observed, wall, steps, messages, selected, canvas };
 }
 
 // --- The run.
@@ -363,7 +371,7 @@ function report(/** @type {string} */ version, /** @type {any[]} */ starts, /** 
             verdict(Math.max(...longest) < 50 && long.length === 0)]);
     }
     const w = [0, 1, 2, 3].map((i) => Math.max(...rows.map((r) => r[i].length)));
-    console.log(`The page in a browser: headless chromium ${version}, served by tools/web on 127.0.0.1, viewport ${VIEWPORT.width} x ${VIEWPORT.height}`);
+    console.log(`The page in a browser: headless chromium ${version}, served by tools/web on 127.0.0.1, viewport ${VIEWPORT.width} x ${VIEWPORT.height}, canvas ${lines[0]?.worst.canvas}`);
     console.log();
     for (const r of rows) console.log(`  ${r[0].padEnd(w[0])}  ${r[1].padStart(w[1])}  ${r[2].padEnd(w[2])}  ${r[3]}`);
     console.log();
