@@ -159,3 +159,27 @@ test('presentation doubles the page and gives back the view as it was: picture, 
     assert.deepEqual(await state(), before);
     assert.equal(firstDifference(await canvasPixels(page), picture), '');
 });
+
+test('Ctrl+C copies the view as shown, or from the step table the step\'s row as tab-separated cells', async () => {
+    const { page: p, context } = await openPage(browser, `${server.base}index.html`, { permissions: ['clipboard-read', 'clipboard-write'] });
+    await p.focus('#picArea');
+    await p.keyboard.press('F10');
+    await settle(p);
+    await p.keyboard.press('ArrowRight');
+    await settle(p);
+    await p.keyboard.press('Control+c');
+    await settle(p);
+    const image = await p.evaluate(async () => {
+        const [item] = await navigator.clipboard.read();
+        const bitmap = await createImageBitmap(await item.getType('image/png'));
+        return [bitmap.width, bitmap.height];
+    });
+    assert.deepEqual(image, await p.evaluate(() => [document.getElementById('picArea').width, document.getElementById('picArea').height]));
+    await p.focus('#tableBox');
+    await p.keyboard.press('Control+c');
+    await settle(p);
+    const row = await p.$$eval('#tblSteps tr[aria-selected="true"] td', (tds) => tds.map((td) => td.textContent).join('\t'));
+    assert.equal(await p.evaluate(() => navigator.clipboard.readText()), row);
+    assert.match(row, /^1\t/);
+    await context.close();
+});

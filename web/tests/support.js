@@ -55,8 +55,8 @@ export function launch() {
  * Opens the page in a fresh context of the browser and waits until it is ready.
  * @param {import('playwright-core').Browser} browser
  */
-export async function openPage(browser, url, { width = 1000, height = 700, deviceScaleFactor = 1, reducedMotion = 'no-preference', serviceWorkers = 'block', hasTouch = false } = {}) {
-    const context = await browser.newContext({ viewport: { width, height }, deviceScaleFactor, reducedMotion, serviceWorkers, acceptDownloads: true, hasTouch });
+export async function openPage(browser, url, { width = 1000, height = 700, deviceScaleFactor = 1, reducedMotion = 'no-preference', serviceWorkers = 'block', hasTouch = false, permissions = [] } = {}) {
+    const context = await browser.newContext({ viewport: { width, height }, deviceScaleFactor, reducedMotion, serviceWorkers, acceptDownloads: true, hasTouch, permissions });
     const page = await context.newPage();
     /** @type {string[]} */
     const errors = [];

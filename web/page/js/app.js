@@ -94,8 +94,13 @@ class Page {
     }
 
     /** A size change held back while stepping or drawing, now. */
+    sizeMayChange() {
+        return !!this.pendingSize && !this.steps.active && !document.documentElement.classList.contains('presenting') &&
+            this.core.pending.size === 0;
+    }
+
     async applyPendingSize() {
-        if (!this.pendingSize || this.steps.active || document.documentElement.classList.contains('presenting')) return;
+        if (!this.sizeMayChange()) return;
         this.pendingSize = null;
         await this.fitCanvas(false);
     }
@@ -381,6 +386,18 @@ class Page {
         download(await pngOf(c), 'picture.png');
     }
 
+    /** Copy: the step's row as tab-separated cells from the step table, else the view as shown. */
+    async copy(/** @type {KeyboardEvent} */ e) {
+        if (e.target === $('tableBox')) {
+            const row = $('tblSteps').querySelector('tr[aria-selected="true"]');
+            if (row) await navigator.clipboard.writeText([...row.cells].map((td) => td.textContent).join('\t'));
+            return;
+        }
+        const png = await pngOf(this.view.canvas);
+        await navigator.clipboard.write([new ClipboardItem({ 'image/png': png })]);
+        $('lblNote').textContent = 'The view is on the clipboard.';
+    }
+
     // --- Busy and Stop.
     /** The busy bar with Stop, which takes the focus while shown and hands it back after. */
     setBusy(/** @type {boolean} */ busy) {
@@ -488,6 +505,8 @@ class Page {
             if (text !== 'stopped') await showMessage(text);
         } finally {
             this.running--;
+            // A size change held back while the core was busy, once it may be made.
+            if (this.running === 0 && this.sizeMayChange()) setTimeout(() => this.guard(() => this.applyPendingSize()));
         }
     }
 
@@ -506,8 +525,11 @@ class Page {
             m: () => this.comparison.open(),
             o: () => $('fileOpen').click(),
             s: () => (e.shiftKey ? this.saveScenario() : this.savePicture('png')),
+            c: () => this.copy(e),
         };
         if (ctrl && !e.altKey) {
+            // Ctrl+C in a text box or on selected words copies them, as everywhere.
+            if (e.key.toLowerCase() === 'c' && (typing || String(getSelection() ?? '') !== '')) return;
             const f = withCtrl[e.key.toLowerCase()] ?? (e.shiftKey && e.key === 'S' ? withCtrl.s : undefined);
             if (f) {
                 e.preventDefault();
