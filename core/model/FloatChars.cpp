@@ -1,6 +1,8 @@
 #include "model/FloatChars.h"
 
 #ifdef RASTREL_PORTABLE_FLOAT_CHARS
+#include <cstring>
+
 #include "model/FloatCharsPortable.h"
 #else
 #include <charconv>
@@ -17,6 +19,11 @@ FloatRead ReadDouble(std::string_view text, double& value) noexcept {
 std::string WriteShortest(double v) { return portable::WriteShortest(v); }
 std::string WriteShortest(float v) { return portable::WriteShortest(v); }
 std::string WriteGeneral(double v, int precision) { return portable::WriteGeneral(v, precision); }
+std::size_t WriteShortestTo(char* buffer, double v) {
+    const std::string text = portable::WriteShortest(v);
+    std::memcpy(buffer, text.data(), text.size());  // at most 24 characters
+    return text.size();
+}
 
 #else
 
@@ -40,6 +47,10 @@ std::string Shortest(T v) {
 
 std::string WriteShortest(double v) { return Shortest(v); }
 std::string WriteShortest(float v) { return Shortest(v); }
+
+std::size_t WriteShortestTo(char* buffer, double v) {
+    return static_cast<std::size_t>(std::to_chars(buffer, buffer + kShortestChars, v).ptr - buffer);
+}
 
 std::string WriteGeneral(double v, int precision) {
     char buf[64];

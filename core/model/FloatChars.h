@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,11 @@ FloatRead ReadDouble(std::string_view text, double& value) noexcept;
 // 1152921504606846976.
 std::string WriteShortest(double v);
 std::string WriteShortest(float v);
+
+// The same text into a buffer of at least kShortestChars characters, for
+// code that writes many numbers; gives its length.
+inline constexpr std::size_t kShortestChars = 32;
+std::size_t WriteShortestTo(char* buffer, double v);
 
 // The value with `precision` significant digits, as std::to_chars(v,
 // chars_format::general, precision) and printf("%.*g") write it.

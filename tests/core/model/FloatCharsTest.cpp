@@ -35,7 +35,9 @@ const char* Verdict(FloatRead r) {
 bool SameDoubleText(double v) {
     const std::string expected = WriteShortest(v);
     const std::string portable = portable::WriteShortest(v);
-    if (expected == portable) return true;
+    char buffer[kShortestChars];
+    const std::string intoBuffer(buffer, WriteShortestTo(buffer, v));
+    if (expected == portable && intoBuffer == expected) return true;
     std::printf("    {%a, \"%s\"},  // portable: \"%s\"\n", v, expected.c_str(), portable.c_str());
     return false;
 }
