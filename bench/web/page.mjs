@@ -38,7 +38,7 @@ const FIRST = { format: 'rastrel-scenario', version: 1, shape: 'line', x0: '-100
     algorithm: 'Bresenhams Algorithm', background: '#ffffff', drawing: '#aa0000' };
 const FIRST_PIXEL = { x: 50, y: 30, rgba: '170,0,0,255' };
 
-/** The longest lines the core draws whole: the brief's own, the longest thin one and the one with the most pixels. */
+/** The longest lines the core draws whole: the longest from the origin, the longest thin one and the one with the most pixels. */
 const LINES = [
     { name: '(0, 0)-(32767, 0) Bresenham, thin', x0: '0', y0: '0', x1: '32767', y1: '0', algo: 'Bresenhams Algorithm', pen: 'Pixel Replication', thickness: '1' },
     { name: '(-32768, 0)-(32767, 0) Simple, thin', x0: '-32768', y0: '0', x1: '32767', y1: '0', algo: 'Simple Algorithm', pen: 'Pixel Replication', thickness: '1' },
