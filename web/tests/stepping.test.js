@@ -215,3 +215,23 @@ test('the comparison counts for each algorithm the pixels rastrel-trace plots wi
     await page.keyboard.press('Escape');
     assert.equal(await page.isVisible('#dlgCompare'), false);
 });
+
+test('a value changed while stepping, or a colour chosen, leaves the step mode as the desktop does', async () => {
+    const c = line('0', '0', '50', '20', 'Bresenhams Algorithm');
+    const png = join(dir, 'leave-by-value.png');
+    await trace([...traceArgs(c, size.width, size.height), `--png=${png}`]);
+    await startStepping(c);
+    await press('ArrowRight', 'ArrowRight');
+    await page.fill('#txtRadius', '20');
+    await page.evaluate(() => document.activeElement.blur());
+    await settle(page);
+    assert.equal(await page.isHidden('#stepsPanel'), true);
+    assert.equal(await differenceFromPng(page, await readFile(png)), '');
+    await startStepping(c);
+    await page.fill('#picFG', '#aa0000');
+    await settle(page);
+    assert.equal(await page.isHidden('#stepsPanel'), true);
+    assert.equal(await page.evaluate(() => window.rastrel.core.call('stepping')), false);
+    await page.fill('#picFG', '#000000');
+    await settle(page);
+});

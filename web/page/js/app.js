@@ -157,6 +157,7 @@ class Page {
         for (const [other, f] of FIELDS) if (f === field && other !== id) $(other).value = text;
         if (this.sent[field] === text) return;
         this.sent[field] = text;
+        await this.steps.leave(); // as Modify Data does; the core leaves it too
         const r = await this.core.call('setText', field, text);
         this.clearNote();
         const note = /** @type {Record<string,string>} */ (NOTES)[field];
@@ -235,10 +236,15 @@ class Page {
         if (this.values) this.values.shape = shape;
     }
 
-    async setColours() {
-        const ok = await this.core.drawing('setColours', $('picBG').value, $('picFG').value);
-        this.show(ok);
+    /** One swatch chosen, as on the desktop: a new background clears the canvas to it, a drawing colour keeps what is drawn. */
+    async setColour(/** @type {'background' | 'drawing'} */ which) {
+        const value = $(which === 'background' ? 'picBG' : 'picFG').value;
+        if (this.values && this.values[which] === value) return;
+        await this.steps.leave();
+        this.show(await this.core.drawing(which === 'background' ? 'setBackground' : 'setDrawing', value));
+        if (which === 'background') this.view.exact = null;
         await this.readValues();
+        await this.describe();
         this.view.update();
     }
 
@@ -440,11 +446,17 @@ class Page {
         }
         on('optLine', 'change', () => this.setShape('line'));
         on('optCircle', 'change', () => this.setShape('circle'));
-        on('cboAlgorithm', 'change', () => this.core.call('setAlgorithm', $('cboAlgorithm').value));
-        on('cboPen', 'change', () => this.core.call('setPen', $('cboPen').value));
-        for (const id of ['picBG', 'picFG']) {
-            on(id, 'input', () => this.setColours());
-            on(id, 'change', () => this.setColours());
+        on('cboAlgorithm', 'change', async () => {
+            await this.steps.leave();
+            await this.core.call('setAlgorithm', $('cboAlgorithm').value);
+        });
+        on('cboPen', 'change', async () => {
+            await this.steps.leave();
+            await this.core.call('setPen', $('cboPen').value);
+        });
+        for (const [id, which] of /** @type {[string, 'background' | 'drawing'][]} */ ([['picBG', 'background'], ['picFG', 'drawing']])) {
+            on(id, 'input', () => this.setColour(which));
+            on(id, 'change', () => this.setColour(which));
         }
         on('cmdDrawLine', 'click', () => this.draw('line'));
         on('cmdDrawCircle', 'click', () => this.draw('circle'));
