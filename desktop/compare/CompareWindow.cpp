@@ -22,6 +22,7 @@
 
 #include "canvas/GridSurface.h"
 #include "inspect/ComparisonTable.h"
+#include "view/CanvasAccessible.h"
 #include "view/CanvasView.h"
 #include "compare/CompareMarks.h"
 #include "files/CopyKeys.h"
@@ -197,6 +198,17 @@ QWidget* CompareWindow::BuildCanvas() {
     view_ = new CanvasView(box);
     view_->setObjectName("picCompare");
     view_->setAccessibleName("Compared drawings");
+    // A screen reader on the view hears what each drawing plotted.
+    DescribeCanvasOnDemand(view_, [this] {
+        QStringList parts;
+        for (std::size_t i = 0; i < result_.drawings.size(); ++i) {
+            const auto& failure = result_.drawings[i].failure;
+            parts << Letter(i) + ": " + Caption(i) + ", " +
+                         (failure ? "stopped: " + QString::fromStdString(failure->message)
+                                  : QString::number(result_.metrics.at(i).distinct) + " pixels");
+        }
+        return parts.join("; ");
+    });
     view_->SetPictureSize(canvasSize_);
     GridSurface& picture = view_->Surface();
     picture.SetBackColour(Rgb{255, 255, 255});
@@ -358,6 +370,7 @@ void CompareWindow::Rerun() {
     ShowLegend();
     ShowNote();
     view_->UpdatePicture();
+    TellDescriptionChanged(view_);
 }
 
 QString CompareWindow::Caption(std::size_t drawing) const {
@@ -462,7 +475,7 @@ void CompareWindow::FitDrawings() {
     }
     if (box.isEmpty()) return;
     box.adjust(-1, -1, 1, 1);  // a pixel's room all round
-    const QSize room = view_->ViewSize();
+    const QSize room = view_->ViewSizeAt(kZoomFactors.back());  // magnified, beside its rulers
     view_->ZoomKeepingCentre(FitZoomFactor(box.width(), box.height(), room.width(), room.height()));
     view_->CentreOn(QRectF(box).center());
 }
