@@ -52,7 +52,9 @@ if (run.status !== 0) {
 }
 const native = new Map(run.stdout.trim().split('\n').map((l) => JSON.parse(l)).map((r) => [r.name, r.ns]));
 
+const loading = performance.now();
 const core = await loadCore();
+const ready = performance.now() - loading;
 const fmt = (ns) => (ns / 1000).toFixed(2).padStart(12);
 console.log('median time per drawing, microseconds, on a %dx%d canvas', all.canvas[0], all.canvas[1]);
 console.log(`${'case'.padEnd(30)} ${'native'.padStart(12)} ${'wasm'.padStart(12)} ${'wasm/native'.padStart(12)}`);
@@ -75,4 +77,5 @@ console.log(`wasm/native: ${Math.min(...ratios).toFixed(2)} to ${Math.max(...rat
 
 const gz = (file) => gzipSync(readFileSync(path.join(coreDir(), file)), { level: 9 }).length;
 const js = gz('rastrel-core.js'), wasmSize = gz('rastrel-core.wasm');
+console.log(`module ready under node ${ready.toFixed(1)} ms after its import began (compiled from the file, no cache)`);
 console.log(`module size, gzip -9: rastrel-core.wasm ${(wasmSize / 1024).toFixed(1)} KB + rastrel-core.js ${(js / 1024).toFixed(1)} KB = ${((wasmSize + js) / 1024).toFixed(1)} KB`);

@@ -34,6 +34,22 @@ struct LoggedStep {
     WalkStep walk;  // as the rasteriser reported it; for a failing step only x is known
     std::uint32_t begin = 0, own = 0, end = 0;
     bool failed = false;  // the drawing stopped in this step; it is the last one
+
+    LoggedStep() = default;
+    // Field by field: the walk step was just put together on the stack field
+    // by field, and a wider copy would wait for those stores to land.
+    LoggedStep(const WalkStep& s, std::uint32_t from, std::uint32_t ownEnd, std::uint32_t to)
+        : begin(from), own(ownEnd), end(to) {
+        walk.x = s.x;
+        walk.tested = s.tested;
+        walk.after = s.after;
+        walk.exactY = s.exactY;
+        walk.branch = s.branch;
+        walk.px = s.px;
+        walk.py = s.py;
+        walk.start = s.start;
+        walk.hasDecision = s.hasDecision;
+    }
 };
 static_assert(sizeof(LoggedStep) <= 64);
 
@@ -53,26 +69,13 @@ struct DrawingLog {
 
     std::uint32_t stepped = 0;    // the writes of the steps so far
 
-    // Ends a step: the writes since the last one are its. The step is
-    // copied field by field: the walk step was just put together on the
-    // stack field by field, and a wider copy would wait for those stores
-    // (so would the last end read back from the step just stored).
+    // Ends a step: the writes since the last one are its. (The last step's
+    // end is kept aside: read back from the step just stored, it would wait
+    // for that store.)
     void AddStep(const WalkStep& s) {
         const std::uint32_t begin = stepped;
         stepped = static_cast<std::uint32_t>(writes);
-        LoggedStep& step = steps.emplace_back();  // filled in place
-        step.walk.x = s.x;
-        step.walk.tested = s.tested;
-        step.walk.after = s.after;
-        step.walk.exactY = s.exactY;
-        step.walk.branch = s.branch;
-        step.walk.px = s.px;
-        step.walk.py = s.py;
-        step.walk.start = s.start;
-        step.walk.hasDecision = s.hasDecision;
-        step.begin = begin;
-        step.end = stepped;
-        step.own = std::min(begin + ownPoints, stepped);
+        steps.emplace_back(s, begin, std::min(begin + ownPoints, stepped), stepped);
         recent.clear();
     }
 };

@@ -7,6 +7,8 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <stdexcept>
+#include <string>
 
 #include "inspect/MetricsRules.h"
 #include "inspect/PixelPlanes.h"
@@ -161,7 +163,12 @@ std::vector<Metrics> Compare(const std::vector<MeasuredDrawing>& drawings) {
     PixelPlanes planes(drawings.size());
     std::vector<PlottedDrawing> shapes;
     for (std::size_t d = 0; d < drawings.size(); ++d) {
-        for (const Px p : drawings[d].plotted) planes.Add(d, p.x, p.y);
+        for (const Px p : drawings[d].plotted) {
+            if (p.x < INT16_MIN || p.x > INT16_MAX || p.y < INT16_MIN || p.y > INT16_MAX)
+                throw std::out_of_range("a plotted point lies beyond the 16-bit range: (" +
+                                        std::to_string(p.x) + ", " + std::to_string(p.y) + ")");
+            planes.Add(d, p.x, p.y);
+        }
         shapes.push_back(
             {drawings[d].exact, drawings[d].thickness, drawings[d].own, drawings[d].plotted.size()});
     }

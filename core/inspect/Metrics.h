@@ -69,7 +69,8 @@ struct Metrics {
 
 // Measures every drawing against the others (onlyHere counts against all of
 // them), in time linear in the pixels plotted, in memory that follows the
-// area drawn (see PixelPlanes).
+// area drawn (see PixelPlanes). The points are 16-bit, as every drawing's
+// are; std::out_of_range names one that is not.
 std::vector<Metrics> Compare(const std::vector<MeasuredDrawing>& drawings);
 // One drawing alone: onlyHere is then every distinct pixel.
 Metrics Measure(const MeasuredDrawing& drawing);

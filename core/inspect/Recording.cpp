@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <mutex>
+#include <stdexcept>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
@@ -117,6 +118,7 @@ bool Recording::MayReachCanvas(std::size_t k) const {
 Rgb Recording::BeforeOf(std::size_t write, int canvasX, int canvasY) const {
     if (canvasX < 0 || canvasX >= canvasWidth || canvasY < 0 || canvasY >= canvasHeight)
         return Rgb{};
+    if (!replacedIndex) throw std::logic_error("the recording was not made by Record");
     Replaced& r = *replacedIndex;
     std::call_once(r.built, [&] {
         const std::size_t pixels =

@@ -23,6 +23,7 @@
 #include "background/LongAction.h"
 #include "canvas/GridSurface.h"
 #include "inspect/ComparisonTable.h"
+#include "view/CanvasAccessible.h"
 #include "view/CanvasView.h"
 #include "compare/CompareMarks.h"
 #include "files/CopyKeys.h"
@@ -204,6 +205,17 @@ QWidget* CompareWindow::BuildCanvas() {
     view_ = new CanvasView(box);
     view_->setObjectName("picCompare");
     view_->setAccessibleName("Compared drawings");
+    // A screen reader on the view hears what each drawing plotted.
+    DescribeCanvasOnDemand(view_, [this] {
+        QStringList parts;
+        for (std::size_t i = 0; i < result_.drawings.size(); ++i) {
+            const auto& failure = result_.drawings[i].failure;
+            parts << Letter(i) + ": " + Caption(i) + ", " +
+                         (failure ? "stopped: " + QString::fromStdString(failure->message)
+                                  : QString::number(result_.metrics.at(i).distinct) + " pixels");
+        }
+        return parts.join("; ");
+    });
     view_->SetPictureSize(canvasSize_);
     GridSurface& picture = view_->Surface();
     picture.SetBackColour(Rgb{255, 255, 255});
@@ -384,6 +396,7 @@ void CompareWindow::ShowResult(inspect::Comparison result, const inspect::Compar
     ShowLegend();
     ShowNote();
     view_->UpdatePicture();
+    TellDescriptionChanged(view_);
     if (first && fitted_) FitDrawings();  // shown before the first figures came in
 }
 
@@ -497,7 +510,7 @@ void CompareWindow::FitDrawings() {
     }
     if (box.isEmpty()) return;
     box.adjust(-1, -1, 1, 1);  // a pixel's room all round
-    const QSize room = view_->ViewSize();
+    const QSize room = view_->ViewSizeAt(kZoomFactors.back());  // magnified, beside its rulers
     view_->ZoomKeepingCentre(FitZoomFactor(box.width(), box.height(), room.width(), room.height()));
     view_->CentreOn(QRectF(box).center());
 }

@@ -1,6 +1,7 @@
 #include "files/PictureFiles.h"
 
 #include <QBuffer>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
 #include <QSvgGenerator>
@@ -12,7 +13,11 @@
 
 namespace rastrel::ui {
 
-QImage ViewImage(const CanvasView& view) { return view.viewport()->grab().toImage(); }
+QImage ViewImage(const CanvasView& view) {
+    // The view with the rulers beside it, when magnified.
+    const QRect shown = view.viewport()->geometry();
+    return const_cast<CanvasView&>(view).grab(QRect(QPoint(0, 0), shown.bottomRight())).toImage();
+}
 
 QByteArray PngBytes(const QImage& image) {
     QByteArray bytes;
@@ -53,7 +58,7 @@ void PaintGrid(QPainter& painter, QSize pixels, int factor) {
 SvgParts SvgPartsOf(const CanvasView& view) {
     const QRect pixels = SvgPixels(view);
     const int f = view.Factor();
-    const QSize size = pixels.size() * f;
+    const QSize area = pixels.size() * f;
     const ViewMapping shown = view.Mapping();
     const ViewMapping m{f, pixels.topLeft() * f, shown.origin};
     SvgParts parts{view.Surface().Image().copy(pixels), view.Surface().BackColour(), f, {}};
@@ -62,22 +67,35 @@ SvgParts SvgPartsOf(const CanvasView& view) {
     buffer.open(QIODevice::WriteOnly);
     QSvgGenerator svg;
     svg.setOutputDevice(&buffer);
+    svg.setResolution(96);
+    // Magnified, the rulers stand above and left of the pixels, as in the view.
+    const RulerSizes rulers = f > 1 ? RulerThickness(QFontMetrics(QFont(), &svg)) : RulerSizes{};
+    const QPoint corner(rulers.left, rulers.top);
+    const QSize size = area + QSize(rulers.left, rulers.top);
     svg.setSize(size);
     svg.setViewBox(QRect(QPoint(0, 0), size));
-    svg.setResolution(96);
     svg.setTitle("Rastrel canvas");
     QPainter painter(&svg);
+    const QImageSurface& surface = view.Surface();
+    if (f > 1)
+        PaintRulers(painter, m, QRect(corner, area), QSize(surface.Width(), surface.Height()));
+    painter.translate(corner);
+    parts.corner = corner;
     if (view.GridShown() && f >= kGridFromFactor) PaintGrid(painter, pixels.size(), f);
-    const QRect all(QPoint(0, 0), size);
     painter.setRenderHint(QPainter::Antialiasing);
-    view.PaintOver(painter, m, all, all);
+    view.PaintOver(painter, m, QRect(QPoint(0, 0), area));
     painter.end();
     return parts;
 }
 
 QByteArray SvgOf(const SvgParts& parts) {
-    const QByteArray layer =
-        PixelLayerSvg(parts.pixels, parts.back.Pixel() & 0xffffffu, parts.factor);
+    QByteArray layer = PixelLayerSvg(parts.pixels, parts.back.Pixel() & 0xffffffu, parts.factor);
+    if (!parts.corner.isNull())  // beside the rulers
+        layer = QStringLiteral("<g transform=\"translate(%1,%2)\">\n")
+                    .arg(parts.corner.x())
+                    .arg(parts.corner.y())
+                    .toUtf8() +
+                layer + "</g>\n";
     // The pixels go first, under everything the painter drew: right after the
     // definitions, or else right after the opening tag.
     QByteArray out = parts.over;

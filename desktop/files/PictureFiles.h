@@ -10,8 +10,8 @@ namespace rastrel::ui {
 
 class CanvasView;
 
-// The view as the screen shows it: magnified, with the grid, the exact shape
-// and the step being shown, in device pixels.
+// The view as the screen shows it: magnified, with the grid, the exact shape,
+// the step being shown and the rulers beside it, in device pixels.
 QImage ViewImage(const CanvasView& view);
 
 // An image as a PNG file holds it.
@@ -23,13 +23,16 @@ QRect SvgPixels(const CanvasView& view);
 
 // What the SVG of a view is made of, taken from the view on the GUI thread
 // and then put together on any thread: a copy of the picture pixels of
-// SvgPixels, and a document with the grid, the exact shape, the step being
-// shown and the axis ticks as lines and text.
+// SvgPixels, and a document with the grid, the exact shape and the step being
+// shown as lines and text over them, and magnified, the rulers above and
+// left of them, their ticks as lines and text; `corner` is where the pixels
+// start, beside the rulers.
 struct SvgParts {
     QImage pixels;
     Rgb back;
     int factor = 1;
     QByteArray over;
+    QPoint corner;
 };
 SvgParts SvgPartsOf(const CanvasView& view);
 // The document of `over` with the pixels under its lines: the background as

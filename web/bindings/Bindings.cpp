@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <new>
 
-
 #include "JsValues.h"
 #include "Session.h"
 #include "TraceRun.h"
@@ -16,16 +15,16 @@
 #include "inspect/Messages.h"
 #include "inspect/StepTable.h"
 #include "scenario/Examples.h"
-#include "view/Magnification.h"
 #include "scenario/Scenario.h"
 #include "scenario/ScenarioFile.h"
+#include "view/Magnification.h"
 
 namespace rastrel::web {
 namespace {
 
 using emscripten::val;
 
-// Unknown field names read as X0's sibling nothing: the call says so.
+// A value box by its name; an unknown name is no box, and setText says so.
 std::optional<Field> FieldOf(const std::u16string& name) { return FieldNamed(Utf8(name)); }
 
 Stored SetText(Session& s, const std::u16string& field, const std::u16string& text) {
@@ -45,6 +44,8 @@ bool SetPen(Session& s, const std::u16string& c) { return s.SetPen(Utf8(c)); }
 bool SetColours(Session& s, const std::u16string& b, const std::u16string& d) {
     return s.SetColours(Utf8(b), Utf8(d));
 }
+bool SetBackground(Session& s, const std::u16string& c) { return s.SetBackground(Utf8(c)); }
+bool SetDrawing(Session& s, const std::u16string& c) { return s.SetDrawing(Utf8(c)); }
 std::string Algorithm(const Session& s) { return s.Params().LineAlgo; }
 std::string Pen(const Session& s) { return s.Params().PenPrimitive; }
 std::string Background(const Session& s) { return scenario::ColourText(s.Background()); }
@@ -138,8 +139,10 @@ val StepPixels(const Session& s, double k) {
     const auto step = static_cast<std::size_t>(k);
     o.set("own", r ? CanvasPoints(r->OwnWritesOf(step)) : val::array());
     if (r) {
-        const std::span<const PixelWrite> all = r->WritesOf(step);
-        o.set("pen", CanvasPoints(all.subspan(r->OwnWritesOf(step).size())));
+        // The writes are worked out on demand: held here while their span is read.
+        const std::vector<PixelWrite> all = r->WritesOf(step);
+        const inspect::Step& taken = r->steps.at(step);
+        o.set("pen", CanvasPoints(std::span(all).subspan(taken.own - taken.begin)));
     } else {
         o.set("pen", val::array());
     }
@@ -279,6 +282,8 @@ EMSCRIPTEN_BINDINGS(rastrel_core) {
         .function("setPen", &SetPen)
         .function("pen", &Pen)
         .function("setColours", &SetColours)
+        .function("setBackground", &SetBackground)
+        .function("setDrawing", &SetDrawing)
         .function("background", &Background)
         .function("drawing", &Drawing)
         .function("values", &Values)

@@ -17,22 +17,6 @@ val PointVal(inspect::Px p) {
     return o;
 }
 
-val StoredVal(const Stored& s) {
-    val o = val::object();
-    o.set("used", s.used);
-    o.set("note", s.need);
-    return o;
-}
-
-val OutcomeVal(const Outcome& outcome) {
-    val o = val::object();
-    o.set("warning", outcome.warning);
-    o.set("failure", outcome.failure);
-    o.set("thickness", outcome.thickness);
-    o.set("steps", static_cast<double>(outcome.steps));
-    return o;
-}
-
 val FootprintVal(const inspect::Footprint& f) {
     val o = val::object();
     o.set("pixels", static_cast<double>(f.pixels));

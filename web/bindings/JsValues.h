@@ -19,8 +19,6 @@ using emscripten::val;
 std::string Utf8(const std::u16string& units);
 
 val PointVal(inspect::Px p);
-val StoredVal(const Stored& s);
-val OutcomeVal(const Outcome& o);
 val FootprintVal(const inspect::Footprint& f);
 val ExactVal(const inspect::ExactShape& e);
 val CandidatesVal(const inspect::Candidates& c);

@@ -4,8 +4,8 @@
 #include <new>
 
 #include "canvas/Plotting.h"
-#include "inspect/Messages.h"
 #include "draw/Draw.h"
+#include "inspect/Messages.h"
 #include "scenario/Scenario.h"
 #include "scenario/ScenarioFile.h"
 #include "scenario/WholeFile.h"
@@ -40,12 +40,14 @@ std::string Session::ShapeName() const {
 
 bool Session::SetAlgorithm(const std::string& caption) {
     if (!scenario::IsLineAlgorithm(caption)) return false;
+    LeaveSteps();
     params_.LineAlgo = caption;
     return true;
 }
 
 bool Session::SetPen(const std::string& caption) {
     if (!scenario::IsPen(caption)) return false;
+    LeaveSteps();
     params_.PenPrimitive = caption;
     return true;
 }
@@ -61,6 +63,25 @@ bool Session::SetColours(const std::string& background, const std::string& drawi
         lastDrawing_.reset();
         canvas_.SetBackColour(*back);
     }
+    canvas_.SetDrawColour(*draw);
+    DrawAxes(canvas_);
+    return true;
+}
+
+bool Session::SetBackground(const std::string& colour) {
+    const std::optional<Rgb> back = scenario::ColourNamed(colour);
+    if (!back) return false;
+    LeaveSteps();
+    lastDrawing_.reset();
+    canvas_.SetBackColour(*back);
+    DrawAxes(canvas_);
+    return true;
+}
+
+bool Session::SetDrawing(const std::string& colour) {
+    const std::optional<Rgb> draw = scenario::ColourNamed(colour);
+    if (!draw) return false;
+    LeaveSteps();
     canvas_.SetDrawColour(*draw);
     DrawAxes(canvas_);
     return true;

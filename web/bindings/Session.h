@@ -34,13 +34,22 @@ class Session {
   public:
     Session(int width, int height);
 
-    Stored SetText(Field field, std::string text) { return StoreTyped(params_, field, std::move(text)); }
+    // Changing a value leaves the step mode first, as Modify Data does.
+    Stored SetText(Field field, std::string text) {
+        LeaveSteps();
+        return StoreTyped(params_, field, std::move(text));
+    }
     std::string Text(Field field) const { return TypedText(params_, field); }
     bool SetShape(const std::string& name);
     std::string ShapeName() const;
     bool SetAlgorithm(const std::string& caption);
     bool SetPen(const std::string& caption);
     bool SetColours(const std::string& background, const std::string& drawing);
+    // One swatch, as the desktop's: a background chosen clears the canvas
+    // (even to the same colour), a drawing colour keeps what is drawn; the
+    // axes are drawn again either way.
+    bool SetBackground(const std::string& colour);
+    bool SetDrawing(const std::string& colour);
     const DrawingParams& Params() const { return params_; }
     DrawingParams& Params() { return params_; }
     Rgb Background() const { return canvas_.BackColour(); }

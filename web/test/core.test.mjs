@@ -71,6 +71,22 @@ describe('Session', () => {
     s.delete();
   });
 
+  test('a background chosen clears the canvas, a drawing colour keeps the picture', () => {
+    const s = lineSession({ x0: '0', x1: '8', y1: '3' });
+    s.draw();
+    const drawn = new Uint8Array(s.rgba());
+    assert.equal(s.setDrawing('#ff0000'), true);
+    assert.deepEqual(new Uint8Array(s.rgba()), drawn);
+    assert.notEqual(s.describe(), '');
+    assert.equal(s.setBackground('#e0e0e0'), true);  // the same colour, as the swatch takes it
+    const cleared = new core.Session(41, 31);
+    assert.deepEqual(new Uint8Array(s.rgba()), new Uint8Array(cleared.rgba()));
+    assert.equal(s.describe(), '');
+    assert.equal(s.setBackground('grey'), false);
+    s.delete();
+    cleared.delete();
+  });
+
   test('says the desktop messages word for word', () => {
     const s = lineSession({ x0: '0', x1: '3', y1: '30' });
     assert.equal(s.draw().warning, 'Value of m < 0 or > 1\nMay Not Work Properly!!!');
@@ -119,6 +135,11 @@ describe('Session', () => {
     s.first();
     s.leaveSteps();
     assert.deepEqual(new Uint8Array(s.rgba()), picture);
+    // Changing a value leaves the step mode, the drawing shown whole.
+    s.stepThrough();
+    s.first();
+    s.setText('y1', '2');
+    assert.equal(s.stepping(), false);
     s.delete();
     drawn.delete();
   });

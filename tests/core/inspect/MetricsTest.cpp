@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -108,6 +109,13 @@ TEST(Metrics, DistancesAndGapsOfHandMadePixelLists) {
         EXPECT_EQ(m.emptyColumns, r.emptyColumns);
         EXPECT_EQ(m.emptyRows, r.emptyRows);
         EXPECT_EQ(m.breaks, r.breaks);
+    }
+    // Points beyond 16 bits come from no drawing: refused, naming the point.
+    try {
+        inspect::Measure({{{0, 0}, {40000, -3}}, ExactLine(0, 0, 4, 2), 1, {}});
+        ADD_FAILURE() << "no error";
+    } catch (const std::out_of_range& e) {
+        EXPECT_NE(std::string(e.what()).find("(40000, -3)"), std::string::npos) << e.what();
     }
     // A vertical line is measured across: (2, 0) lies one column off x = 1.
     const Metrics v = inspect::Measure({{{1, 0}, {1, 1}, {2, 2}}, ExactLine(1, 0, 1, 2), 1, {}});
