@@ -87,13 +87,16 @@ namespace rastrel::bench {
 
 void ShowAt(ui::CanvasView& view, int factor, QSize size) {
     view.ZoomKeepingCentre(factor);
-    view.resize(size);
+    // Magnified, the rulers take a margin beside the visible area.
+    const QMargins rulers = view.RulerMargins(factor);
+    const QSize whole = size + QSize(rulers.left() + rulers.right(), rulers.top() + rulers.bottom());
+    view.resize(whole);
     for (int i = 0; i < 3 && view.ViewSize() != size; ++i) {
         const int across =
             view.verticalScrollBar()->isVisible() ? view.verticalScrollBar()->width() : 0;
         const int down =
             view.horizontalScrollBar()->isVisible() ? view.horizontalScrollBar()->height() : 0;
-        view.resize(size.width() + across, size.height() + down);
+        view.resize(whole.width() + across, whole.height() + down);
     }
     const QSize picture(view.Surface().Width(), view.Surface().Height());
     view.CentreOn(QPointF(picture.width() / 2 + 0.5, picture.height() / 2 + 0.5));

@@ -61,7 +61,7 @@ SvgParts SvgPartsOf(const CanvasView& view) {
     const QSize area = pixels.size() * f;
     const ViewMapping shown = view.Mapping();
     const ViewMapping m{f, pixels.topLeft() * f, shown.origin};
-    SvgParts parts{view.Surface().Image().copy(pixels), view.Surface().BackColour(), f, {}};
+    SvgParts parts{view.Surface().Image().copy(pixels), view.Surface().BackColour(), f, {}, {}};
 
     QBuffer buffer(&parts.over);
     buffer.open(QIODevice::WriteOnly);
