@@ -48,7 +48,13 @@ Value ObjectOf(std::string_view text, const std::string& source) {
     return document;
 }
 
-std::string Quoted(const std::string& text) { return "\"" + ShortenForMessage(text) + "\""; }
+std::string Quoted(const std::string& text) {
+    // Built up in place: GCC 12 warns falsely of overlapping copies in "\"" + text.
+    std::string quoted = "\"";
+    quoted += ShortenForMessage(text);
+    quoted += '"';
+    return quoted;
+}
 
 std::string Describe(const Value& v) {
     switch (v.type()) {
