@@ -349,20 +349,24 @@ void frmDraw::showEvent(QShowEvent* event) {
 }
 
 bool frmDraw::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == client_ && event->type() == QEvent::Resize && activated_) {
-        // The window manager may size the window after it first showed (a
-        // maximise that comes late) or the user may resize it: lay out again.
-        // When only the status bar or a dock took or gave back room, the
-        // controls move but the picture stays as it is, as it does while
-        // presenting and on the way back.
-        if (NominalClientSize() != activatedSize_ && !HoldsPicture()) {
-            stepping_->Leave();  // the picture is about to move
-            Activate();
-        }
-        else
-            LayOut();
-    }
+    if (watched == client_ && event->type() == QEvent::Resize && activated_) FollowClientSize();
     return QMainWindow::eventFilter(watched, event);
+}
+
+void frmDraw::FollowClientSize() {
+    // The window manager may size the window after it first showed (a
+    // maximise that comes late) or the user may resize it: lay out again.
+    // When only the status bar or a dock took or gave back room, the
+    // controls move but the picture stays as it is, as it does while
+    // presenting and on the way back, and while a fitted window is on its
+    // way back to being maximised or to the size it was fitted to.
+    const bool settled = !fitted_ || isMaximized() || size() == fittedClient_;
+    if (activated_ && settled && NominalClientSize() != activatedSize_ && !HoldsPicture()) {
+        stepping_->Leave();  // the picture is about to move
+        Activate();
+    }
+    else
+        LayOut();
 }
 
 QSize frmDraw::NominalClientSize() const {
