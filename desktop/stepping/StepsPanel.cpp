@@ -152,14 +152,19 @@ void StepsPanel::SetRecording(const inspect::Recording* recording) {
     export_->setEnabled(recording != nullptr);
     FitColumns();
     if (!recording) {
-        position_->clear();
-        text_->clear();
+        // Emptied as texts, not cleared: a cleared label no longer measures
+        // itself again when the font changes (presenting ends), and would
+        // keep the larger font's height.
+        position_->setText(QString());
+        text_->setText(QString());
     }
 }
 
 void StepsPanel::FitColumns() {
-    // A long list of pixels shows whole in the cell's tooltip.
-    for (int c = 0; c + 1 < model_.columnCount(); ++c) table_->resizeColumnToContents(c);
+    // A long list of pixels shows whole in the cell's tooltip. The last
+    // column stretches over the room left, and never below its header's
+    // width: the table scrolls instead of cutting the header.
+    for (int c = 0; c < model_.columnCount(); ++c) table_->resizeColumnToContents(c);
 }
 
 void StepsPanel::changeEvent(QEvent* event) {

@@ -243,6 +243,47 @@ TEST(Presentation, EscapeFirstLeavesSteppingThenPresentation) {
     EXPECT_FALSE(t.window->Presenting());
 }
 
+// The steps panel's controls, by name, where they lie in the panel.
+std::vector<std::pair<QString, QRect>> PanelLayout(const TestWindow& t) {
+    std::vector<std::pair<QString, QRect>> controls;
+    for (QWidget* w : t.Find("stepsPanel")->findChildren<QWidget*>())
+        if (!w->objectName().isEmpty() && w->isVisible())
+            controls.emplace_back(w->objectName(), w->geometry());
+    return controls;
+}
+
+// Leaving the step mode while presenting, then presenting: the emptied steps
+// panel is laid out exactly as when the step mode is left without presenting.
+TEST(Presentation, TheEmptiedStepsPanelIsLaidOutAsWithoutPresenting) {
+    const auto run = [](bool present) {
+        TestWindow t;
+        EXPECT_TRUE(t.exposed);
+        t.params.Radius = 20;
+        t.params.Thickness = 3;
+        t.Find<CanvasView>("picArea")->ZoomKeepingCentre(8);
+        t.Key(Qt::Key_F10);
+        for (int i = 0; i < 3; ++i) t.Key(Qt::Key_Right);
+        if (present) {
+            t.Key(Qt::Key_F11);
+            EXPECT_TRUE_SOON(t.window->Presenting(), 5000);
+            QTest::qWait(50);
+        }
+        t.Key(Qt::Key_Escape);
+        if (present) {
+            t.Key(Qt::Key_Escape);
+            EXPECT_FALSE_SOON(t.window->Presenting(), 5000);
+        }
+        EXPECT_FALSE(t.window->findChild<StepThrough*>()->Active());
+        QTest::qWait(100);
+        return PanelLayout(t);
+    };
+    const std::vector<std::pair<QString, QRect>> alone = run(false);
+    const std::vector<std::pair<QString, QRect>> presented = run(true);
+    ASSERT_EQ(presented.size(), alone.size());
+    for (std::size_t i = 0; i < alone.size(); ++i)
+        EXPECT_EQ(presented[i], alone[i]) << alone[i].first.toStdString();
+}
+
 // Stepping first, then presenting: the step table's columns widen with the
 // larger font, so that no header is cut; leaving narrows them again.
 TEST(Presentation, TheStepTablesColumnsFollowTheFont) {
