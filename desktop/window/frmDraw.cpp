@@ -21,6 +21,7 @@
 #include "widgets/AccessibleNames.h"
 #include "view/CanvasAccessible.h"
 #include "view/CanvasView.h"
+#include "widgets/ClickAtOnce.h"
 #include "widgets/ClickLabel.h"
 #include "widgets/ColourSwatch.h"
 #include "compare/CompareWindow.h"
@@ -104,6 +105,7 @@ frmDraw::frmDraw(rastrel::DrawingParams& params, std::unique_ptr<rastrel::ui::In
     BuildControls();
     BuildMenus();
     MakeAccessible();
+    rastrel::ui::ClickAtOnce(*this);  // the buttons here and in the steps panel
 
     // The designed client size, as a starting point until the window is maximised.
     const double dpiX = logicalDpiX();

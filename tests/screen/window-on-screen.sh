@@ -9,7 +9,9 @@
 #    click on the title bar), it is maximised again, with the same screen;
 #  - with a drawing zoomed in (the status bar shown), presentation mode
 #    entered and left again gives back the very same screen, pixel for
-#    pixel, without a mouse move.
+#    pixel, without a mouse move;
+#  - Alt+L and Ctrl+S typed in one go on a line whose start is no number
+#    bring the failure message alone, which one Escape closes.
 #
 #   tests/screen/window-on-screen.sh PROGRAM
 set -euo pipefail
@@ -20,6 +22,9 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"; vs_cleanup' EXIT
 cat >"$work/circle.rastrel.json" <<'JSON'
 {"format": "rastrel-scenario", "version": 1, "shape": "circle", "x0": "0", "y0": "0", "radius": 300}
+JSON
+cat >"$work/no-number.rastrel.json" <<'JSON'
+{"format": "rastrel-scenario", "version": 1, "shape": "line", "x0": "abc", "y0": "0", "x1": "100", "y1": 50}
 JSON
 failed=0
 fail() {
@@ -160,5 +165,24 @@ if ! within 10 same_as_before; then
   differ=$(compare -metric AE "$work/before.png" "$work/after.png" /dev/null 2>&1 || true)
   fail "after presenting, $differ pixels differ from before"
 fi
+kill "$vs_program_pid"
+wait "$vs_program_pid" 2>/dev/null || true
+
+# The program's windows on the screen, but for the main one.
+others() {
+  xdotool search --onlyvisible --pid "$vs_program_pid" --name '.' 2>/dev/null |
+    grep -vx "$vs_window" | while read -r id; do xdotool getwindowname "$id"; done || true
+}
+vs_launch "$program" "$work/no-number.rastrel.json"
+vs_wait_window
+xdotool key --window "$vs_window" alt+l ctrl+s
+sleep 1.5
+seen=$(others | tr '\n' '|')
+[ "$seen" = "Rastrel|" ] || fail "Alt+L, Ctrl+S: the windows besides the main one are '$seen', not the failure message alone"
+xdotool key Escape
+sleep 1
+seen=$(others | tr '\n' '|')
+[ -z "$seen" ] || fail "one Escape after Alt+L, Ctrl+S leaves '$seen' open"
+
 if [ -n "${RASTREL_GRAB_DIR:-}" ]; then cp "$work"/*.png "$RASTREL_GRAB_DIR"/; fi
 exit $failed
