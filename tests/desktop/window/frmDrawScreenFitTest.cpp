@@ -129,5 +129,27 @@ TEST(CanvasViewSize, ThePictureIsNeverLargerThanTheScreen) {
     }
 }
 
+// A new picture size moves the picture as far as the origin pixel (W / 2,
+// H / 2, rounded down) moves: from 641 x 481 to 800 x 600 the origin goes
+// from (320, 240) to (400, 300), and back again.
+TEST(CanvasViewSize, ThePictureMovesWithTheOriginPixel) {
+    CanvasView canvas;
+    const Rgb red{200, 0, 0}, blue{0, 0, 200}, green{0, 150, 0};
+    canvas.SetPictureSize({641, 481});
+    QImageSurface& surface = canvas.Surface();
+    surface.SetPixel(320, 240, red);
+    surface.SetPixel(0, 0, blue);
+    surface.SetPixel(640, 480, green);
+    canvas.SetPictureSize({800, 600});
+    EXPECT_EQ(surface.PixelAt(400, 300), red);
+    EXPECT_EQ(surface.PixelAt(80, 60), blue);
+    EXPECT_EQ(surface.PixelAt(720, 540), green);
+    EXPECT_NE(surface.PixelAt(401, 301), red);
+    canvas.SetPictureSize({641, 481});
+    EXPECT_EQ(surface.PixelAt(320, 240), red);
+    EXPECT_EQ(surface.PixelAt(0, 0), blue);
+    EXPECT_EQ(surface.PixelAt(640, 480), green);
+}
+
 }  // namespace
 }  // namespace rastrel::ui::testing
