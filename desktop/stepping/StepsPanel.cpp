@@ -164,7 +164,10 @@ void StepsPanel::FitColumns() {
     // A long list of pixels shows whole in the cell's tooltip. The last
     // column stretches over the room left, and never below its header's
     // width: the table scrolls instead of cutting the header.
-    for (int c = 0; c < model_.columnCount(); ++c) table_->resizeColumnToContents(c);
+    const int columns = model_.columnCount();
+    for (int c = 0; c + 1 < columns; ++c) table_->resizeColumnToContents(c);
+    QHeaderView* header = table_->horizontalHeader();
+    if (columns > 0) header->resizeSection(columns - 1, header->sectionSizeHint(columns - 1));
 }
 
 void StepsPanel::changeEvent(QEvent* event) {
