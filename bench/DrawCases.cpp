@@ -67,15 +67,9 @@ void Configure(DrawingParams& params, const RasterSurface& surface, const DrawCa
 }
 
 void DrawFull(const PlotTarget& target, const DrawCase& c, DrawPath path) {
-    if (c.shape == Shape::Line) {
-        LineDraw lines(target, [] {});
-        lines.path = path;
-        DrawLine(lines);
-    } else {
-        CircleDraw circles(target);
-        circles.path = path;
-        DrawCircle(circles);
-    }
+    DrawOptions options;
+    options.path = path;
+    Draw(c.shape, target, options);
 }
 
 void PaintWithQPainter(QImage& image, const DrawCase& c) {

@@ -7,10 +7,11 @@
 #include <vector>
 
 #include "canvas/Plotting.h"
-#include "view/QImageSurface.h"
 #include "canvas/RecordedPixels.h"
+#include "draw/Draw.h"
 #include "model/DrawingParams.h"
 #include "raster/NativeSink.h"
+#include "view/QImageSurface.h"
 
 namespace rastrel::bench {
 
@@ -20,7 +21,6 @@ namespace rastrel::bench {
 inline constexpr int kCanvasWidth = 1920;
 inline constexpr int kCanvasHeight = 1080;
 
-enum class Shape { Line, Circle };
 
 // One drawing as the user would ask for it: the end points (or the centre
 // and radius), the algorithm, the pen and its width.

@@ -75,13 +75,7 @@ inspect::Shape ShapeOf(const StepCase& c) {
 
 // One drawing of the case's shape on the target.
 void DrawOnce(const PlotTarget& target, const StepCase& c) {
-    if (c.line) {
-        LineDraw lines(target, [] {});
-        DrawLine(lines);
-    } else {
-        CircleDraw circles(target);
-        DrawCircle(circles);
-    }
+    Draw(ShapeOf(c), target);
 }
 
 // The drawing itself, as Draw Line / Draw Circle runs it.

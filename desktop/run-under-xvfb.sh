@@ -11,7 +11,7 @@
 set -euo pipefail
 
 shot=${1:-/tmp/rastrel-screenshot.png}
-root=$(cd "$(dirname "$0")/../.." && pwd)
+root=$(cd "$(dirname "$0")/.." && pwd)
 program=${2:-$root/build/ci/apps/rastrel}
 source "$root/tools/virtual-screen.sh"
 

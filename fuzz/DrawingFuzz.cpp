@@ -22,11 +22,10 @@
 #include "canvas/MemorySurface.h"
 #include "canvas/Plotting.h"
 #include "canvas/RecordingSurface.h"
+#include "draw/Draw.h"
 #include "model/ComputationError.h"
 #include "model/DrawingParams.h"
 #include "model/NumberText.h"
-#include "raster/CircleDraw.h"
-#include "raster/LineDraw.h"
 
 namespace {
 
@@ -136,21 +135,15 @@ struct Outcome {
 
 Outcome Draw(const Input& in, const PlotTarget& target, const StepObserver& observer) {
     Outcome out;
-    LineDraw lines(target, [&] { ++out.warnings; });
-    CircleDraw circles(target);
-    lines.onStep = observer;
-    circles.onStep = observer;
+    ShapeDrawing drawing(in.line ? Shape::Line : Shape::Circle, target,
+                         {[&] { ++out.warnings; }, observer, DrawPath::Automatic});
     try {
-        if (in.line) {
-            DrawLine(lines);
-        } else {
-            DrawCircle(circles);
-        }
+        drawing.Run();
     } catch (const ComputationError& e) {
         out.error = e.what();
     }
-    out.line = lines.State();
-    out.circle = circles.State();
+    if (const LineState* line = drawing.Line()) out.line = *line;
+    if (const CircleState* circle = drawing.Circle()) out.circle = *circle;
     return out;
 }
 

@@ -6,6 +6,7 @@ RASTREL_BUILD_PACKAGES=(
   g++ make cmake python3
   qt6-base-dev qt6-svg-dev libgl-dev  # Qt SVG writes the view as SVG
   libgtest-dev libgmock-dev libbenchmark-dev
+  nlohmann-json3-dev  # scenario files and the gallery
   fonts-dejavu-core
   locales  # the definitions the locale test builds a decimal-comma locale from
   librsvg2-bin  # renders the icon's bitmap sizes
@@ -19,6 +20,37 @@ RASTREL_SCREEN_PACKAGES=(xvfb xauth openbox x11-utils xdotool imagemagick python
 # To build the Debian package: CPack finds the programs' library packages with
 # dpkg-shlibdeps and tells programs from other files with file.
 RASTREL_PACKAGE_PACKAGES=(dpkg-dev file)
+# To check the package as a lab machine gets it (tools/package-check): Debian's
+# package checker, the AppStream validator, the file type database, the menu
+# database that maps file types to programs, and xdg-mime, which asks it.
+RASTREL_PACKAGE_CHECK_PACKAGES=(lintian appstream shared-mime-info desktop-file-utils xdg-utils)
+
+# rastrel_apt_get <apt-get arguments>...: apt-get as root, without questions,
+# waiting up to ten minutes for another apt or dpkg (unattended upgrades, a
+# software centre) to let go of the package database instead of failing at once.
+rastrel_apt_get() {
+  local sudo=()
+  [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
+    apt-get -o DPkg::Lock::Timeout=600 "$@"
+}
+
+# rastrel_apt_update: apt-get update, which takes the package lists' own lock;
+# apt has no waiting option for that one, so this tries again every 5 seconds
+# while another apt holds it, for up to ten minutes.
+rastrel_apt_update() {
+  local out waited=0
+  until out=$(rastrel_apt_get update -qq 2>&1); do
+    if ! grep -q 'Could not get lock' <<<"$out" || [ "$waited" -ge 600 ]; then
+      echo "$out" >&2
+      return 1
+    fi
+    [ "$waited" -eq 0 ] && echo "Waiting for another apt to release the package lists: $(grep -m1 'held by' <<<"$out")"
+    sleep 5
+    waited=$((waited + 5))
+  done
+  [ -z "$out" ] || echo "$out"
+}
 
 # rastrel_install_missing <package>...
 rastrel_install_missing() {
@@ -30,10 +62,14 @@ rastrel_install_missing() {
   done
   [ ${#missing[@]} -eq 0 ] && return 0
   echo "Installing: ${missing[*]}"
-  local sudo=()
-  [ "$(id -u)" -ne 0 ] && sudo=(sudo)
-  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
-  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
+  echo "(while another apt or dpkg runs, this waits for it, up to 10 minutes)"
+  rastrel_apt_update
+  rastrel_apt_get install -y -qq "${missing[@]}"
 }
 
-rastrel_jobs() { nproc 2>/dev/null || echo 2; }
+# At most 8 jobs: the build machines are shared.
+rastrel_jobs() {
+  local n
+  n=$(nproc 2>/dev/null || echo 2)
+  echo $((n > 8 ? 8 : n))
+}

@@ -6,9 +6,9 @@ std::string StepsHeader(Table table) {
     return inspect::TraceLine(inspect::TraceHeaderFields(table));
 }
 
-std::string StepsRow(Table table, const WalkStep& step, int index) {
-    return inspect::TraceLine(
-        inspect::TraceRowFields(table, step, static_cast<std::size_t>(index)));
+void AppendStepsRow(std::string& text, Table table, const WalkStep& step, int index) {
+    inspect::AppendTraceRow(text, table, step, static_cast<std::size_t>(index));
+    text += '\n';
 }
 
 }  // namespace rastrel::trace

@@ -13,6 +13,7 @@ namespace rastrel::trace {
 using Table = inspect::TableKind;
 
 std::string StepsHeader(Table table);
-std::string StepsRow(Table table, const WalkStep& step, int index);
+// Appends the row of the step and a line end to `text`.
+void AppendStepsRow(std::string& text, Table table, const WalkStep& step, int index);
 
 }  // namespace rastrel::trace

@@ -1,5 +1,6 @@
 #include "TraceOptions.h"
 
+#include <QFile>
 #include <charconv>
 #include <optional>
 #include <span>
@@ -9,7 +10,7 @@
 #include "model/ComputationError.h"
 #include "model/ShownText.h"
 #include "model/VariantValue.h"
-#include "scenario/TraceScenario.h"
+#include "ScenarioInput.h"
 
 namespace rastrel::trace {
 namespace {
@@ -43,9 +44,14 @@ constexpr OptionRow kOptions[] = {
      nullptr},
     {"scenario",
      "Draw from a scenario file (.rastrel.json): its shape, values and canvas colours; the shape "
-     "argument and the options given override the file.",
+     "argument and the options given override the file. A pipe (such as /dev/stdin) is read "
+     "as it comes, for at most 3 seconds.",
      "FILE"},
-    {"png", "Also save the canvas with its axes as a PNG file.", "FILE"},
+    {"png",
+     "Also save the canvas with its axes as a PNG file, which replaces an old file only once it "
+     "is whole. What is not a regular file is left as it is, but for a device or pipe named in "
+     "/dev/ (such as /dev/stdout), which is written through.",
+     "FILE"},
     {"canvas", "Canvas size, each side 1 to 16384 pixels (default 640x480).", "WxH"},
 };
 
@@ -56,8 +62,8 @@ constexpr const char* kDescription =
     "about (0,0), width 1, Bresenhams Algorithm, Rectangular Pen; with --scenario, at the\n"
     "file's values. Options given override them. Numbers are read as the program reads typed\n"
     "text (\"+5\", \" 5\", \"5.0\", \"5e0\") and rounded half to even.\n"
-    "Exit status: 0 drawn, 1 a computation failed (what was drawn before is printed),\n"
-    "2 usage, or a scenario file that cannot be used.";
+    "Exit status: 0 drawn, 1 a computation failed (what was drawn before is printed) or an\n"
+    "output could not be written, 2 usage, or a scenario file that cannot be used.";
 
 // A choice held as its caption, also given by a short form in any case.
 struct Choice {
@@ -191,7 +197,7 @@ scenario::TraceStart ReadStart(const QCommandLineParser& parser) {
     if (parser.isSet("scenario")) {
         const QString file = parser.value("scenario");
         if (file.isEmpty()) throw UsageError{"--scenario: say which file to draw from"};
-        return scenario::LoadTraceStart(file);
+        return ReadScenarioStart(QFile::encodeName(file).toStdString());
     }
     scenario::TraceStart start;
     InitDefaults(start.params);
@@ -205,6 +211,7 @@ scenario::TraceStart ReadStart(const QCommandLineParser& parser) {
 TraceOptions::TraceOptions() {
     parser_.setApplicationDescription(kDescription);
     parser_.addHelpOption();
+    parser_.addVersionOption();
     parser_.addPositionalArgument(
         "shape", "line or circle; with --scenario, the file's shape when left out");
     for (const OptionRow& row : kOptions) {
@@ -224,6 +231,10 @@ TraceRequest TraceOptions::Read(const QStringList& arguments) {
     TraceRequest r;
     if (parser_.isSet("help") || parser_.isSet("help-all")) {
         r.help = true;
+        return r;
+    }
+    if (parser_.isSet("version")) {
+        r.version = true;
         return r;
     }
     // Every option is checked before the scenario file is read.

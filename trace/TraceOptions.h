@@ -17,6 +17,7 @@ inline constexpr int kMaxCanvasSide = 16384;
 // What the command line asks for.
 struct TraceRequest {
     bool help = false;
+    bool version = false;          // print the version and nothing else
     bool line = false;             // a line, else a circle
     DrawingParams params;          // the start-up values with the options applied; no origin yet
     bool steps = false;            // print the walk's table instead of the pixels

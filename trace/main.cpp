@@ -2,24 +2,25 @@
 // and prints every pixel it plots, or the table of its walk (as text or CSV),
 // and can save the canvas as the program would show it.
 
+#include <QBuffer>
 #include <QCoreApplication>
+#include <QFile>
 #include <QImage>
+#include <unistd.h>
+
 #include <cstdio>
-#include <iostream>
 #include <new>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "PixelPrinter.h"
-#include "TraceFormat.h"
+#include "OutputFile.h"
+#include "StandardOutput.h"
+#include "TracePrinting.h"
 #include "TraceOptions.h"
-#include "canvas/Plotting.h"
+#include "Version.h"
 #include "canvas/MemorySurface.h"
-#include "inspect/StepTable.h"
-#include "model/ShownText.h"
-#include "raster/CircleDraw.h"
-#include "raster/LineDraw.h"
+#include "canvas/Plotting.h"
 #include "scenario/Scenario.h"
 
 namespace {
@@ -29,55 +30,40 @@ using namespace rastrel;
 constexpr int kFailed = 1;
 constexpr int kUsageError = 2;
 
-trace::Table TableFor(const trace::TraceRequest& r) {
-    if (!r.line) return trace::Table::Circle;
-    return r.params.LineAlgo == choice::kBresenham ? trace::Table::BresenhamLine
-                                                   : trace::Table::DirectLine;
+// Everything printed on standard output goes through this one buffer.
+trace::StandardOutput& Out() {
+    static trace::StandardOutput out(STDOUT_FILENO,
+                                     trace::DescriptorName(STDOUT_FILENO, "standard output"));
+    return out;
 }
 
+// What was printed comes first, then the failure.
 void PrintFailure(const std::string& message) {
-    std::fflush(stdout);
+    Out().Flush();
     std::fprintf(stderr, "error: %s\n", message.c_str());
 }
 
-// Draws the shape on the target. With `steps`, the walk's table is printed
-// as it goes or, for CSV, its steps kept in `walked`. Gives the message of a
-// failure, nothing when drawn; what was drawn before a failure stays.
-std::optional<std::string> Draw(const trace::TraceRequest& r, const PlotTarget& target,
-                                std::vector<WalkStep>& walked) {
-    const trace::Table table = TableFor(r);
-    int stepIndex = 0;
-    const StepObserver print = [&](const WalkStep& s) {
-        if (stepIndex == 0) std::printf("%s\n", trace::StepsHeader(table).c_str());
-        std::printf("%s\n", trace::StepsRow(table, s, stepIndex++).c_str());
-    };
-    const StepObserver keep = [&](const WalkStep& s) { walked.push_back(s); };
-    const StepObserver observer = r.csv ? keep : print;
-    // Standard output holds nothing but the table when it is CSV.
-    std::FILE* notes = r.csv ? stderr : stdout;
-    try {
-        if (r.line) {
-            LineDraw lines(target, [notes] {
-                std::fprintf(notes, "warning: %s / %s\n", kSlopeWarningFirst, kSlopeWarningSecond);
-            });
-            if (r.steps) lines.onStep = observer;
-            DrawLine(lines);
-        } else {
-            CircleDraw circles(target);
-            if (r.steps) circles.onStep = observer;
-            DrawCircle(circles);
-        }
-    } catch (const ComputationError& e) {
-        return e.what();
-    }
-    return std::nullopt;
+// The canvas as the bytes of a PNG file.
+QByteArray PngOf(MemorySurface& canvas) {
+    const GridSurface::Memory m = canvas.PixelMemory();
+    const QImage image(reinterpret_cast<const uchar*>(m.bits), m.width, m.height,
+                       static_cast<qsizetype>(m.stride) * 4, QImage::Format_RGB32);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG")) bytes.clear();
+    return bytes;
 }
 
-// The canvas as an image over its pixels, for writing it as a PNG file.
-QImage ImageOf(MemorySurface& canvas) {
-    const GridSurface::Memory m = canvas.PixelMemory();
-    return QImage(reinterpret_cast<const uchar*>(m.bits), m.width, m.height,
-                  static_cast<qsizetype>(m.stride) * 4, QImage::Format_RGB32);
+// Saves the canvas as --png asks; gives the message of a failure.
+std::optional<std::string> SavePng(MemorySurface& canvas, const std::string& path) {
+    const std::string file = trace::ShownPath(path);
+    const QByteArray png = PngOf(canvas);
+    if (png.isEmpty()) return file + ": cannot be written: the picture could not be made";
+    const std::optional<std::string> failed = trace::WriteOutputFile(
+        path, std::string_view(png.constData(), static_cast<std::size_t>(png.size())));
+    if (failed) return file + ": " + *failed;
+    return std::nullopt;
 }
 
 int Trace(trace::TraceRequest& r) {
@@ -96,23 +82,32 @@ int Trace(trace::TraceRequest& r) {
     SetOrigin(params, image);
     DrawAxes(image);
 
-    // Pixels are printed as they are plotted; the table of the walk replaces them.
-    trace::PixelPrinter printer(image, stdout, ToFloat32(params.OriginX),
-                                ToFloat32(params.OriginY));
-    RasterSurface& surface = r.steps ? static_cast<RasterSurface&>(image) : printer;
     std::vector<WalkStep> walked;
-    const std::optional<std::string> failure = Draw(r, PlotTarget{params, surface}, walked);
-    if (r.csv) inspect::WriteCsv(std::cout, inspect::TraceTable(TableFor(r), walked));
-    std::cout.flush();
+    const trace::Printing what{r.line, r.steps, r.csv, !r.png.isEmpty()};
+    const std::optional<std::string> failure =
+        trace::DrawPrinting(what, params, image, Out(), walked);
+    if (r.csv) trace::PrintCsv(trace::TableFor(r.line, params), walked, Out());
     if (failure) PrintFailure(*failure);
-    if (!r.csv) std::printf("thickness %d\n", params.Thickness);
-    std::fflush(stdout);
+    if (!r.csv) Out().AppendLine("thickness " + std::to_string(params.Thickness));
+    Out().Flush();
 
-    if (!r.png.isEmpty() && !ImageOf(image).save(r.png, "PNG")) {
-        PrintFailure("could not write " + ShortenForMessage(r.png.toStdString()));
-        return kFailed;
+    // Before standard output is closed, for a --png=/dev/stdout.
+    bool failed = failure.has_value();
+    if (!r.png.isEmpty()) {
+        if (const auto notSaved = SavePng(image, QFile::encodeName(r.png).toStdString())) {
+            PrintFailure(*notSaved);
+            failed = true;
+        }
     }
-    return failure ? kFailed : 0;
+    return failed ? kFailed : 0;
+}
+
+// Closes standard output, where the last write may fail; says so.
+int Finish(int status) {
+    Out().Close();
+    if (!Out().Failure()) return status;
+    std::fprintf(stderr, "error: %s\n", Out().Failure()->c_str());
+    return status == 0 ? kFailed : status;
 }
 
 }  // namespace
@@ -134,13 +129,17 @@ int main(int argc, char** argv) {
         return kUsageError;
     }
     if (request.help) {
-        std::fputs(qPrintable(options.HelpText()), stdout);
+        Out().Append(options.HelpText().toStdString());
+        return Finish(0);
+    }
+    if (request.version) {
+        std::printf("rastrel-trace %s\n", kVersion);
         return 0;
     }
     try {
-        return Trace(request);
+        return Finish(Trace(request));
     } catch (const std::bad_alloc&) {
         PrintFailure("out of memory");
-        return kFailed;
+        return Finish(kFailed);
     }
 }

@@ -8,10 +8,9 @@
 #include "canvas/GridSurface.h"
 #include "canvas/Plotting.h"
 #include "canvas/RasterSurface.h"
+#include "draw/Draw.h"
 #include "model/ComputationError.h"
 #include "model/ShownText.h"
-#include "raster/CircleDraw.h"
-#include "raster/LineDraw.h"
 
 namespace rastrel::inspect {
 namespace {
@@ -96,13 +95,7 @@ Footprint FootprintOf(Shape shape, const DrawingParams& params, int canvasWidth,
     const PlotTarget target{copy, counting};
     std::optional<std::string> failure;
     try {
-        if (shape == Shape::Line) {
-            LineDraw lines(target, [] {});
-            DrawLine(lines);
-        } else {
-            CircleDraw circles(target);
-            DrawCircle(circles);
-        }
+        Draw(shape, target);
     } catch (const ComputationError& e) {
         failure = e.what();
     }

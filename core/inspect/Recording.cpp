@@ -7,7 +7,6 @@
 #include <utility>
 
 #include "canvas/Plotting.h"
-#include "raster/CircleDraw.h"
 
 #ifdef __linux__
 #include <sys/mman.h>
@@ -138,32 +137,15 @@ Recording Record(Shape shape, DrawingParams& params, GridSurface& canvas,
         step.end = rec.writes.size();
         step.own = std::min(begin + ownPoints, step.end);
     };
-    std::optional<LineDraw> lines;
-    std::optional<CircleDraw> circles;
-    if (shape == Shape::Line) {
-        lines.emplace(target, std::move(warning));
-        lines->onStep = observer;
-        lines->path = path;
-    } else {
-        circles.emplace(target);
-        circles->onStep = observer;
-        circles->path = path;
-    }
+    ShapeDrawing drawing(shape, target, {std::move(warning), observer, path});
     try {
-        if (lines) {
-            DrawLine(*lines);
-        } else {
-            DrawCircle(*circles);
-        }
+        drawing.Run();
     } catch (const ComputationError& e) {
         rec.failure = Failure{e.what(), e.Kind()};
         Step step;
         step.failed = true;
         // Where the walk stood when it stopped.
-        step.walk.x = Read([&] {
-                          return lines ? ToFloat64(lines->State().LineX)
-                                       : ToFloat64(circles->State().CircleX);
-                      }).value_or(0.0);
+        step.walk.x = Read([&] { return ToFloat64(drawing.WalkX()); }).value_or(0.0);
         step.begin = rec.steps.empty() ? 0 : rec.steps.back().end;
         step.end = rec.writes.size();
         step.own = std::min(step.begin + ownPoints, step.end);

@@ -10,6 +10,7 @@
 #include "canvas/GridSurface.h"
 #include "canvas/LoggingSurface.h"
 #include "canvas/Rgb.h"
+#include "draw/Draw.h"
 #include "model/ComputationError.h"
 #include "model/DrawingParams.h"
 #include "raster/LineDraw.h"
@@ -24,7 +25,7 @@ struct Px {
     friend auto operator<=>(Px, Px) = default;
 };
 
-enum class Shape { Line, Circle };
+using Shape = rastrel::Shape;
 
 // The layout of an algorithm's step table: the direct line algorithms
 // (Simple, DDA) show the exact y, Bresenham and the circle their decision values.

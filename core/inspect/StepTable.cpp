@@ -1,7 +1,8 @@
 #include "inspect/StepTable.h"
 
-#include <cstdio>
+#include <charconv>
 #include <stdexcept>
+#include <string_view>
 
 #include "model/Number.h"
 
@@ -35,6 +36,30 @@ std::string Field(const std::string& s) {
     return s;
 }
 
+// A trace line: the fields in columns of 6, 10, 6 and 10 characters (the
+// third flush left, the others flush right, none cut) and the last as it is,
+// joined by " | ".
+void AppendLine(std::string& out, const std::string_view (&f)[5]) {
+    const auto field = [&out](std::string_view text, std::size_t width, bool left) {
+        const std::size_t pad = text.size() < width ? width - text.size() : 0;
+        if (!left) out.append(pad, ' ');
+        out += text;
+        if (left) out.append(pad, ' ');
+        out += " | ";
+    };
+    field(f[0], 6, false);
+    field(f[1], 10, false);
+    field(f[2], 6, true);
+    field(f[3], 10, false);
+    out += f[4];
+}
+
+// A number as FormatDouble (or std::to_string) writes it, into `buffer`.
+template <class T>
+std::string_view Chars(char (&buffer)[32], T value) {
+    return {buffer, static_cast<std::size_t>(std::to_chars(buffer, buffer + 32, value).ptr - buffer)};
+}
+
 }  // namespace
 
 TraceFields TraceHeaderFields(TableKind table) {
@@ -66,10 +91,36 @@ TraceFields TraceRowFields(TableKind table, const WalkStep& s, std::size_t index
 }
 
 std::string TraceLine(const TraceFields& f) {
-    char buf[160];
-    std::snprintf(buf, sizeof buf, "%6s | %10s | %-6s | %10s | %s", f[0].c_str(), f[1].c_str(),
-                  f[2].c_str(), f[3].c_str(), f[4].c_str());
-    return buf;
+    std::string line;
+    AppendLine(line, {f[0], f[1], f[2], f[3], f[4]});
+    return line;
+}
+
+void AppendTraceRow(std::string& out, TableKind table, const WalkStep& s, std::size_t index) {
+    char x[32], second[32], after[32];
+    // "(x, y)": two 16-bit numbers of at most 6 characters each.
+    char point[32] = "(";
+    char* p = std::to_chars(point + 1, point + 8, s.px).ptr;
+    p[0] = ',';
+    p[1] = ' ';
+    p = std::to_chars(p + 2, point + 16, s.py).ptr;
+    *p = ')';
+    const std::string_view shown(point, static_cast<std::size_t>(p + 1 - point));
+    const std::string_view branch = s.start || !s.branch ? "" : s.branch;
+    switch (table) {
+        case TableKind::DirectLine:
+            AppendLine(out, {Chars(x, s.x), Chars(second, s.exactY), "", "", shown});
+            return;
+        case TableKind::BresenhamLine:
+            AppendLine(out, {Chars(x, s.x), s.start ? "" : Chars(second, s.tested), branch,
+                             Chars(after, s.after), shown});
+            return;
+        case TableKind::Circle:
+            AppendLine(out, {s.start ? "start" : Chars(x, index),
+                             s.start ? "" : Chars(second, s.tested), branch,
+                             Chars(after, s.after), shown});
+            return;
+    }
 }
 
 std::vector<std::string> StepColumns(TableKind table) {

@@ -20,6 +20,9 @@ TraceFields TraceHeaderFields(TableKind table);
 TraceFields TraceRowFields(TableKind table, const WalkStep& step, std::size_t index);
 // A header or row as the trace prints it: fixed-width columns joined by " | ".
 std::string TraceLine(const TraceFields& fields);
+// Appends TraceLine(TraceRowFields(table, step, index)) to `out` without
+// making a string of each field, for printing long walks at speed.
+void AppendTraceRow(std::string& out, TableKind table, const WalkStep& step, std::size_t index);
 
 // The step table's columns: the trace's column names (without its empty
 // ones), in its order, then kPixelsColumn.

@@ -6,12 +6,25 @@ namespace rastrel {
 namespace {
 
 // One character of a UTF-8 text: its code point and how many bytes it took,
-// or, for a malformed byte, valid = false and a length of 1.
+// or, for a malformed byte, valid = false and a length of 1. A surrogate
+// (U+D800..U+DFFF, which UTF-8 cannot hold) written in three bytes as the
+// other characters of its range are is one character, valid, of that code.
 struct Character {
     char32_t code = 0;
     std::size_t length = 1;
     bool valid = false;
 };
+
+bool IsSurrogate(char32_t code) { return code >= 0xD800 && code <= 0xDFFF; }
+
+// The characters that change how the text around them reads: the
+// bidirectional embeddings, overrides and isolates (U+202A..U+202E,
+// U+2066..U+2069) and marks (U+200E, U+200F, U+061C). Shown as they are,
+// they could turn the rest of a message round.
+bool IsDirectionControl(char32_t code) {
+    return (code >= 0x202A && code <= 0x202E) || (code >= 0x2066 && code <= 0x2069) ||
+           code == 0x200E || code == 0x200F || code == 0x061C;
+}
 
 bool IsContinuation(unsigned char b) { return (b & 0xC0) == 0x80; }
 
@@ -35,8 +48,8 @@ Character NextCharacter(std::string_view s) {
         if (!IsContinuation(b)) return {};
         code = (code << 6) | (b & 0x3Fu);
     }
-    // Over-long forms, surrogates and values beyond U+10FFFF are malformed.
-    if (code < least || (code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF) return {};
+    // Over-long forms and values beyond U+10FFFF are malformed.
+    if (code < least || code > 0x10FFFF) return {};
     return {code, length, true};
 }
 
@@ -59,7 +72,8 @@ void AppendShown(std::string& out, std::string_view bytes, const Character& c) {
     } else if (c.code < 0x20 || c.code == 0x7F) {
         out += "\\x";
         AppendHex(out, c.code, 2);
-    } else if (c.code >= 0x80 && c.code <= 0x9F) {
+    } else if ((c.code >= 0x80 && c.code <= 0x9F) || IsSurrogate(c.code) ||
+               IsDirectionControl(c.code)) {
         out += "\\u";
         AppendHex(out, c.code, 4);
     } else {

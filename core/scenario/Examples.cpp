@@ -1,9 +1,8 @@
 #include "scenario/Examples.h"
 
-#include <QJsonArray>
-#include <QJsonValue>
-
+#include "scenario/JsonDocument.h"
 #include "scenario/ScenarioFile.h"
+#include "scenario/WholeFile.h"
 
 namespace rastrel::scenario {
 
@@ -11,47 +10,53 @@ namespace {
 
 using Kind = ScenarioError::Kind;
 
-[[noreturn]] void Fail(Kind kind, const QString& source, const QString& problem) {
-    throw ScenarioError(kind, source.toStdString(), problem.toStdString());
+[[noreturn]] void Fail(Kind kind, const std::string& source, const std::string& problem) {
+    throw ScenarioError(kind, source, problem);
 }
 
-QString RequiredText(const QJsonObject& o, const char* name, const QString& source) {
-    const QJsonValue v = o.value(name);
-    if (!v.isString() || v.toString().isEmpty())
-        Fail(Kind::WrongType, source, QString("needs a text \"%1\"").arg(name));
-    return v.toString();
+std::string RequiredText(const json::Value& o, const char* name, const std::string& source) {
+    const auto it = o.find(name);
+    if (it == o.end() || !it->is_string() || it->get<std::string>().empty())
+        Fail(Kind::WrongType, source, std::string("needs a text \"") + name + "\"");
+    return it->get<std::string>();
 }
 
 }  // namespace
 
-std::vector<Example> ReadExamples(const QString& path) {
-    const QJsonObject root = ReadJsonObject(path);
-    if (root.value("format").toString() != kExamplesFormat)
-        Fail(Kind::NotAScenario, path,
-             QString("is not a gallery of examples (\"format\": \"%1\")").arg(kExamplesFormat));
-    if (root.value("version").toDouble() != kScenarioVersion)
-        Fail(Kind::WrongVersion, path,
-             QString("is not version %1 of a gallery").arg(kScenarioVersion));
-    const QJsonValue list = root.value("examples");
-    if (!list.isArray()) Fail(Kind::WrongType, path, "needs a list \"examples\"");
+std::vector<Example> ExamplesFromText(std::string_view text, const std::string& source) {
+    const json::Value root = json::ObjectOf(text, source);
+    const auto format = root.find("format");
+    if (format == root.end() || !format->is_string() || format->get<std::string>() != kExamplesFormat)
+        Fail(Kind::NotAScenario, source,
+             std::string("is not a gallery of examples (\"format\": \"") + kExamplesFormat + "\")");
+    const auto version = root.find("version");
+    if (version == root.end() || !version->is_number() || version->get<double>() != kScenarioVersion)
+        Fail(Kind::WrongVersion, source,
+             "is not version " + std::to_string(kScenarioVersion) + " of a gallery");
+    const auto list = root.find("examples");
+    if (list == root.end() || !list->is_array()) Fail(Kind::WrongType, source, "needs a list \"examples\"");
 
     std::vector<Example> examples;
-    for (const QJsonValue& entry : list.toArray()) {
-        const QString source = QString("%1, example %2").arg(path).arg(examples.size() + 1);
-        if (!entry.isObject()) Fail(Kind::WrongType, source, "is not an object");
-        const QJsonObject o = entry.toObject();
+    for (const json::Value& entry : *list) {
+        const std::string at = source + ", example " + std::to_string(examples.size() + 1);
+        if (!entry.is_object()) Fail(Kind::WrongType, at, "is not an object");
         Example e;
-        e.group = RequiredText(o, "group", source);
-        e.name = RequiredText(o, "name", source);
-        e.note = RequiredText(o, "note", source);
-        if (!o.value("scenario").isObject())
-            Fail(Kind::WrongType, source, "needs an object \"scenario\"");
-        e.scenario = ScenarioFromJson(o.value("scenario").toObject(), source + " (" + e.name + ")");
+        e.group = RequiredText(entry, "group", at);
+        e.name = RequiredText(entry, "name", at);
+        e.note = RequiredText(entry, "note", at);
+        const auto scenario = entry.find("scenario");
+        if (scenario == entry.end() || !scenario->is_object())
+            Fail(Kind::WrongType, at, "needs an object \"scenario\"");
+        e.scenario = ScenarioFromJson(*scenario, at + " (" + e.name + ")");
         examples.push_back(std::move(e));
     }
     return examples;
 }
 
-std::vector<Example> LoadExamples() { return ReadExamples(kExamplesResource); }
+std::vector<Example> ReadExamples(const std::string& path) {
+    return ExamplesFromText(ReadWholeFile(path, kMaxFileBytes), path);
+}
+
+std::vector<Example> LoadExamples() { return ExamplesFromText(BuiltInExamplesText(), kBuiltInExamples); }
 
 }  // namespace rastrel::scenario

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QString>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "scenario/Scenario.h"
@@ -10,23 +11,27 @@ namespace rastrel::scenario {
 // A named case of the gallery: a scenario to draw and one line on what to
 // look at in the picture.
 struct Example {
-    QString group;  // the cases that belong together, such as one algorithm's octants
-    QString name;
-    QString note;
+    std::string group;  // the cases that belong together, such as one algorithm's octants
+    std::string name;
+    std::string note;
     Scenario scenario;
 };
 
 inline constexpr const char* kExamplesFormat = "rastrel-examples";
-// The gallery compiled into the program.
-inline constexpr const char* kExamplesResource = ":/rastrel/examples.json";
+// How messages name the gallery built into the program.
+inline constexpr const char* kBuiltInExamples = "examples.json";
 
 // The program's gallery, in its order.
 std::vector<Example> LoadExamples();
 
-// A gallery file: {"format": "rastrel-examples", "version": 1, "examples": [...]},
+// The text of the gallery built into the program (data/examples.json).
+std::string_view BuiltInExamplesText();
+
+// A gallery: {"format": "rastrel-examples", "version": 1, "examples": [...]},
 // each example {"group", "name", "note", "scenario"}, the scenario an object
-// in the format of a scenario file. Throws a ScenarioError naming the file
+// in the format of a scenario file. Throws a ScenarioError naming the source
 // and the example at fault.
-std::vector<Example> ReadExamples(const QString& path);
+std::vector<Example> ExamplesFromText(std::string_view text, const std::string& source);
+std::vector<Example> ReadExamples(const std::string& path);
 
 }  // namespace rastrel::scenario

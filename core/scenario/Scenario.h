@@ -8,6 +8,7 @@
 #include <variant>
 
 #include "canvas/Rgb.h"
+#include "draw/Draw.h"
 #include "model/DrawingParams.h"
 
 namespace rastrel::scenario {
@@ -16,7 +17,7 @@ namespace rastrel::scenario {
 // typed, or, for a value never typed, its 16-bit integer.
 using Coordinate = std::variant<std::int16_t, std::string>;
 
-enum class Shape { Line, Circle };
+using Shape = rastrel::Shape;
 
 // One drawing set-up: the parameters, the mode and the canvas colours, as a
 // scenario file holds them. A field the file leaves out has its start-up value.

@@ -1,59 +1,29 @@
 #include "scenario/ScenarioFile.h"
 
-#include <QFile>
-#include <QFileInfo>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonParseError>
-#include <QJsonValue>
-#include <QSaveFile>
 #include <cmath>
-#include <initializer_list>
+#include <cstdint>
 #include <optional>
 #include <utility>
 
-#include "model/ShownText.h"
 #include "pens/Pens.h"
+#include "scenario/WholeFile.h"
 
 namespace rastrel::scenario {
 
 namespace {
 
 using Kind = ScenarioError::Kind;
+using json::Describe;
+using json::Quoted;
+using json::Value;
 
-[[noreturn]] void Fail(Kind kind, const QString& source, const QString& problem) {
-    throw ScenarioError(kind, source.toStdString(), problem.toStdString());
+[[noreturn]] void Fail(Kind kind, const std::string& source, const std::string& problem) {
+    throw ScenarioError(kind, source, problem);
 }
 
-// A text as a message quotes it: shortened when long, control characters
-// escaped, as messages show values.
-QString Quoted(const QString& text) {
-    return "\"" + QString::fromStdString(ShortenForMessage(text.toStdString())) + "\"";
-}
-
-// What a JSON value is, for a message that says it is the wrong one.
-QString Describe(const QJsonValue& v) {
-    switch (v.type()) {
-        case QJsonValue::Null:
-            return "null";
-        case QJsonValue::Bool:
-            return v.toBool() ? "true" : "false";
-        case QJsonValue::Double:
-            return QString::number(v.toDouble(), 'g', 17);
-        case QJsonValue::String:
-            return "the text " + Quoted(v.toString());
-        case QJsonValue::Array:
-            return "a list";
-        case QJsonValue::Object:
-            return "an object";
-        default:
-            return "nothing";
-    }
-}
-
-std::optional<std::int16_t> AsInt16(const QJsonValue& v) {
-    if (!v.isDouble()) return std::nullopt;
-    const double d = v.toDouble();
+std::optional<std::int16_t> AsInt16(const Value& v) {
+    if (!v.is_number()) return std::nullopt;
+    const double d = v.get<double>();
     if (d != std::floor(d) || d < INT16_MIN || d > INT16_MAX) return std::nullopt;
     return static_cast<std::int16_t>(d);
 }
@@ -61,127 +31,97 @@ std::optional<std::int16_t> AsInt16(const QJsonValue& v) {
 // Reads the fields of one scenario object, each into the start-up scenario.
 class FieldReader {
   public:
-    FieldReader(const QJsonObject& object, QString source)
-        : o_(object), source_(std::move(source)) {}
+    FieldReader(const Value& object, std::string source) : o_(object), source_(std::move(source)) {}
 
     void RequireFormat() const {
-        const QJsonValue format = o_.value("format");
-        if (format.isUndefined())
+        const Value* format = Field("format");
+        if (!format)
             Fail(Kind::NotAScenario, source_,
-                 QString("has no \"format\": \"%1\"; it is not a scenario file")
-                     .arg(kScenarioFormat));
-        if (format.toString() != kScenarioFormat)
+                 std::string("has no \"format\": \"") + kScenarioFormat +
+                     "\"; it is not a scenario file");
+        if (!format->is_string() || format->get<std::string>() != kScenarioFormat)
             Fail(Kind::NotAScenario, source_,
-                 QString("\"format\" is %1, not \"%2\"").arg(Describe(format), kScenarioFormat));
-        const QJsonValue version = o_.value("version");
-        const QString reads = QString("this program reads version %1").arg(kScenarioVersion);
-        if (version.isUndefined())
-            Fail(Kind::WrongVersion, source_, "has no \"version\"; " + reads);
-        if (!version.isDouble())
+                 "\"format\" is " + Describe(*format) + ", not \"" + kScenarioFormat + "\"");
+        const Value* version = Field("version");
+        const std::string reads = "this program reads version " + std::to_string(kScenarioVersion);
+        if (!version) Fail(Kind::WrongVersion, source_, "has no \"version\"; " + reads);
+        if (!version->is_number())
             Fail(Kind::WrongVersion, source_,
-                 QString("\"version\" is %1, not a number; %2").arg(Describe(version), reads));
-        if (version.toDouble() != kScenarioVersion)
-            Fail(Kind::WrongVersion, source_,
-                 QString("is version %1; %2").arg(Describe(version), reads));
+                 "\"version\" is " + Describe(*version) + ", not a number; " + reads);
+        if (version->get<double>() != kScenarioVersion)
+            Fail(Kind::WrongVersion, source_, "is version " + Describe(*version) + "; " + reads);
     }
 
     void Coordinate(const char* name, scenario::Coordinate& out) const {
-        const QJsonValue v = o_.value(name);
-        if (v.isUndefined()) return;
-        if (v.isString()) {
-            out = CheckedText(name, v).toStdString();
+        const Value* v = Field(name);
+        if (!v) return;
+        if (v->is_string()) {
+            out = CheckedText(name, *v);
             return;
         }
-        const auto n = AsInt16(v);
+        const auto n = AsInt16(*v);
         if (!n)
             Fail(Kind::WrongType, source_,
-                 QString("\"%1\" must be a text or a whole number from -32768 to 32767, not %2")
-                     .arg(name, Describe(v)));
+                 std::string("\"") + name +
+                     "\" must be a text or a whole number from -32768 to 32767, not " + Describe(*v));
         out = *n;
     }
 
     void Int16(const char* name, std::int16_t& out) const {
-        const QJsonValue v = o_.value(name);
-        if (v.isUndefined()) return;
-        const auto n = AsInt16(v);
+        const Value* v = Field(name);
+        if (!v) return;
+        const auto n = AsInt16(*v);
         if (!n)
             Fail(Kind::WrongType, source_,
-                 QString("\"%1\" must be a whole number from -32768 to 32767, not %2")
-                     .arg(name, Describe(v)));
+                 std::string("\"") + name + "\" must be a whole number from -32768 to 32767, not " +
+                     Describe(*v));
         out = *n;
     }
 
     // A text field whose value must pass `valid`; `values` says what it may be.
     template <class Valid>
     std::optional<std::string> Choice(const char* name, Valid valid, const char* values) const {
-        const QJsonValue v = o_.value(name);
-        if (v.isUndefined()) return std::nullopt;
-        if (!v.isString())
+        const Value* v = Field(name);
+        if (!v) return std::nullopt;
+        if (!v->is_string())
             Fail(Kind::WrongType, source_,
-                 QString("\"%1\" must be a text, not %2").arg(name, Describe(v)));
-        const std::string text = CheckedText(name, v).toStdString();
+                 std::string("\"") + name + "\" must be a text, not " + Describe(*v));
+        std::string text = CheckedText(name, *v);
         if (!valid(text))
             Fail(Kind::BadValue, source_,
-                 QString("\"%1\" is %2; it must be %3").arg(name, Quoted(v.toString()), values));
+                 std::string("\"") + name + "\" is " + Quoted(text) + "; it must be " + values);
         return text;
     }
 
   private:
-    QString CheckedText(const char* name, const QJsonValue& v) const {
-        QString text = v.toString();
-        if (text.size() > kMaxTextLength)
+    const Value* Field(const char* name) const {
+        const auto it = o_.find(name);
+        return it == o_.end() ? nullptr : &*it;
+    }
+
+    std::string CheckedText(const char* name, const Value& v) const {
+        std::string text = v.get<std::string>();
+        const std::size_t length = json::TextBoxLength(text);
+        if (length > static_cast<std::size_t>(kMaxTextLength))
             Fail(Kind::TextTooLong, source_,
-                 QString("\"%1\" is %2 characters long; a typed value holds at most %3")
-                     .arg(name)
-                     .arg(text.size())
-                     .arg(kMaxTextLength));
+                 std::string("\"") + name + "\" is " + std::to_string(length) +
+                     " characters long; a typed value holds at most " +
+                     std::to_string(kMaxTextLength));
         return text;
     }
 
-    const QJsonObject& o_;
-    QString source_;
+    const Value& o_;
+    std::string source_;
 };
 
-// One JSON value as the file writes it.
-QByteArray JsonText(const QJsonValue& v) {
-    const QByteArray list = QJsonDocument(QJsonArray{v}).toJson(QJsonDocument::Compact);
-    return list.mid(1, list.size() - 2);
-}
-
-QJsonValue CoordinateJson(const Coordinate& c) {
-    if (const auto* text = std::get_if<std::string>(&c)) return QString::fromStdString(*text);
+Value CoordinateJson(const Coordinate& c) {
+    if (const auto* text = std::get_if<std::string>(&c)) return *text;
     return std::get<std::int16_t>(c);
 }
 
 }  // namespace
 
-QJsonObject ReadJsonObject(const QString& path) {
-    const QFileInfo info(path);
-    const QString tooLarge = QString("is %1 bytes; a scenario file holds at most %2 bytes (1 MB)");
-    if (info.isFile() && info.size() > kMaxFileBytes)
-        Fail(Kind::TooLarge, path, tooLarge.arg(info.size()).arg(kMaxFileBytes));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        Fail(Kind::CannotRead, path, "cannot be read: " + file.errorString());
-    // Read one byte more than allowed, for a file whose size was not known.
-    const QByteArray data = file.read(kMaxFileBytes + 1);
-    if (file.error() != QFileDevice::NoError)
-        Fail(Kind::CannotRead, path, "cannot be read: " + file.errorString());
-    if (data.size() > kMaxFileBytes)
-        Fail(Kind::TooLarge, path,
-             QString("is over %1 bytes (1 MB), the most a scenario file holds").arg(kMaxFileBytes));
-
-    QJsonParseError error{};
-    const QJsonDocument document = QJsonDocument::fromJson(data, &error);
-    if (error.error != QJsonParseError::NoError)
-        Fail(Kind::NotJson, path,
-             QString("is not JSON: %1 at character %2").arg(error.errorString()).arg(error.offset));
-    if (!document.isObject())
-        Fail(Kind::NotAScenario, path, "is JSON but not one object in braces { }");
-    return document.object();
-}
-
-Scenario ScenarioFromJson(const QJsonObject& object, const QString& source) {
+Scenario ScenarioFromJson(const Value& object, const std::string& source) {
     const FieldReader read(object, source);
     read.RequireFormat();
     Scenario s = StartupScenario();
@@ -206,9 +146,8 @@ Scenario ScenarioFromJson(const QJsonObject& object, const QString& source) {
     // A wider pen is more than the program can hold, and would take ages.
     if (s.thickness > kWidestPen)
         Fail(Kind::BadValue, source,
-             QString("\"thickness\" is %1; a pen is at most %2 pixels wide")
-                 .arg(s.thickness)
-                 .arg(kWidestPen));
+             "\"thickness\" is " + std::to_string(s.thickness) + "; a pen is at most " +
+                 std::to_string(kWidestPen) + " pixels wide");
     const auto isColour = [](const std::string& t) { return ColourNamed(t).has_value(); };
     if (const auto colour = read.Choice("background", isColour, "a colour written #rrggbb"))
         s.background = *ColourNamed(*colour);
@@ -217,10 +156,24 @@ Scenario ScenarioFromJson(const QJsonObject& object, const QString& source) {
     return s;
 }
 
-Scenario ReadScenario(const QString& path) { return ScenarioFromJson(ReadJsonObject(path), path); }
+Scenario ScenarioFromText(std::string_view text, const std::string& source) {
+    return ScenarioFromJson(json::ObjectOf(text, source), source);
+}
 
-QByteArray ScenarioText(const Scenario& s) {
-    const std::initializer_list<std::pair<const char*, QJsonValue>> fields = {
+Scenario ReadScenario(const std::string& path) {
+    return ScenarioFromText(ReadWholeFile(path, kMaxFileBytes), path);
+}
+
+std::string ScenarioText(const Scenario& s, const std::string& path) {
+    // A text the reader would refuse is refused here, so that every saved file opens.
+    for (const auto& [name, c] : {std::pair{"x0", &s.x0}, std::pair{"y0", &s.y0}, std::pair{"x1", &s.x1}}) {
+        const auto* text = std::get_if<std::string>(c);
+        if (text && json::TextBoxLength(*text) > static_cast<std::size_t>(kMaxTextLength))
+            Fail(Kind::TextTooLong, path,
+                 std::string("cannot be written: \"") + name + "\" is longer than the " +
+                     std::to_string(kMaxTextLength) + " characters a typed value holds");
+    }
+    const std::pair<const char*, Value> fields[] = {
         {"format", kScenarioFormat},
         {"version", kScenarioVersion},
         {"shape", ShapeName(s.shape)},
@@ -229,51 +182,27 @@ QByteArray ScenarioText(const Scenario& s) {
         {"x1", CoordinateJson(s.x1)},
         {"y1", s.y1},
         {"radius", s.radius},
-        {"algorithm", QString::fromStdString(s.algorithm)},
-        {"pen", QString::fromStdString(s.pen)},
+        {"algorithm", s.algorithm},
+        {"pen", s.pen},
         {"thickness", s.thickness},
-        {"background", QString::fromStdString(ColourText(s.background))},
-        {"drawing", QString::fromStdString(ColourText(s.drawing))},
+        {"background", ColourText(s.background)},
+        {"drawing", ColourText(s.drawing)},
     };
-    QByteArray text = "{\n";
+    std::string text = "{\n";
     for (const auto& [name, value] : fields) {
         if (text.size() > 2) text += ",\n";
-        text += "  \"" + QByteArray(name) + "\": " + JsonText(value);
+        try {
+            text += std::string("  \"") + name + "\": " + value.dump();
+        } catch (const nlohmann::json::type_error&) {
+            Fail(Kind::CannotWrite, path,
+                 std::string("cannot be written: \"") + name + "\" holds bytes that are not text");
+        }
     }
     return text + "\n}\n";
 }
 
-void WriteScenario(const Scenario& scenario, const QString& path) {
-    // A text the reader would refuse is refused here, so that every saved file opens.
-    for (const auto& [name, c] : {std::pair{"x0", &scenario.x0}, std::pair{"y0", &scenario.y0},
-                                  std::pair{"x1", &scenario.x1}}) {
-        const auto* text = std::get_if<std::string>(c);
-        if (text && QString::fromStdString(*text).size() > kMaxTextLength)
-            Fail(Kind::TextTooLong, path,
-                 QString("cannot be written: \"%1\" is longer than the %2 characters a typed value "
-                         "holds")
-                     .arg(name)
-                     .arg(kMaxTextLength));
-    }
-    WriteWholeFile(path, ScenarioText(scenario));
-}
-
-void WriteWholeFile(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        Fail(Kind::CannotWrite, path, "cannot be written: " + file.errorString());
-    // A write cut short (a full disk, a size limit) is not always reported as
-    // an error: the temporary file's size tells, before it replaces the old one.
-    const qint64 written = file.write(bytes);
-    if (written != bytes.size() || !file.flush() || file.size() != bytes.size()) {
-        const QString problem = QString("cannot be written: %1 of %2 bytes were written (%3)")
-                                    .arg(file.size())
-                                    .arg(bytes.size())
-                                    .arg(file.errorString());
-        file.cancelWriting();
-        Fail(Kind::CannotWrite, path, problem);
-    }
-    if (!file.commit()) Fail(Kind::CannotWrite, path, "cannot be written: " + file.errorString());
+void WriteScenario(const Scenario& scenario, const std::string& path) {
+    WriteWholeFile(path, ScenarioText(scenario, path));
 }
 
 }  // namespace rastrel::scenario

@@ -14,6 +14,6 @@ TraceStart TraceStartOf(const Scenario& scenario) {
     return start;
 }
 
-TraceStart LoadTraceStart(const QString& path) { return TraceStartOf(ReadScenario(path)); }
+TraceStart LoadTraceStart(const std::string& path) { return TraceStartOf(ReadScenario(path)); }
 
 }  // namespace rastrel::scenario

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QString>
+#include <string>
+#include <string_view>
 
 #include "canvas/Rgb.h"
 #include "model/DrawingParams.h"
@@ -22,6 +23,6 @@ struct TraceStart {
 TraceStart TraceStartOf(const Scenario& scenario);
 
 // Reads the file given to --scenario; throws a ScenarioError naming the file.
-TraceStart LoadTraceStart(const QString& path);
+TraceStart LoadTraceStart(const std::string& path);
 
 }  // namespace rastrel::scenario

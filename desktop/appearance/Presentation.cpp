@@ -17,7 +17,7 @@
 #include "widgets/ClickLabel.h"
 #include "widgets/LineDecoration.h"
 #include "widgets/MenuTable.h"
-#include "appearance/OverlayStyle.h"
+#include "view/OverlayStyle.h"
 #include "view/ViewMenu.h"
 
 namespace rastrel::ui {

@@ -9,7 +9,7 @@
 #include "view/CanvasOverlay.h"
 #include "view/ExactShape.h"
 #include "view/Magnification.h"
-#include "appearance/OverlayStyle.h"
+#include "view/OverlayStyle.h"
 
 namespace rastrel::ui {
 

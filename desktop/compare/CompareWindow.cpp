@@ -24,9 +24,9 @@
 #include "view/CanvasView.h"
 #include "compare/CompareMarks.h"
 #include "files/CopyKeys.h"
-#include "window/Interaction.h"
+#include "widgets/Interaction.h"
 #include "view/Magnification.h"
-#include "appearance/OverlayStyle.h"
+#include "view/OverlayStyle.h"
 
 namespace rastrel::ui {
 

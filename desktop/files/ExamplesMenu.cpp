@@ -45,27 +45,24 @@ void ExamplesMenu::AddItems() {
     QMenu* group = nullptr;
     for (std::size_t i = 0; i < examples_.size(); ++i) {
         const scenario::Example& e = examples_[i];
-        if (!group || group->title() != Literal(e.group)) {
-            group = menu_->addMenu(Literal(e.group));
+        if (!group || group->title() != Literal(QString::fromStdString(e.group))) {
+            group = menu_->addMenu(Literal(QString::fromStdString(e.group)));
             group->setObjectName("mnuExampleGroup");
             group->setToolTipsVisible(true);
         }
-        QAction* item = group->addAction(Literal(e.name));
+        QAction* item = group->addAction(Literal(QString::fromStdString(e.name)));
         item->setObjectName("mnuExample");
-        item->setToolTip(PlainToolTip(e.note));
-        item->setStatusTip(e.note);
+        item->setToolTip(PlainToolTip(QString::fromStdString(e.note)));
+        item->setStatusTip(QString::fromStdString(e.note));
         connect(item, &QAction::triggered, this, [this, i] { Take(examples_[i]); });
     }
 }
 
 void ExamplesMenu::Take(const scenario::Example& example) {
     window_.ApplyScenario(example.scenario);
-    if (example.scenario.shape == scenario::Shape::Line)
-        window_.DrawLine();
-    else
-        window_.DrawCircle();
+    window_.Draw(example.scenario.shape);
     view_.FitDrawing();
-    view_.ShowNote(example.note);
+    view_.ShowNote(QString::fromStdString(example.note));
 }
 
 }  // namespace rastrel::ui

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "scenario/Examples.h"
-#include "window/Interaction.h"
+#include "widgets/Interaction.h"
 
 class QMenu;
 class frmDraw;

@@ -2,6 +2,7 @@
 
 #include <QClipboard>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenu>
@@ -10,6 +11,7 @@
 
 #include "inspect/StepTable.h"
 #include "scenario/ScenarioFile.h"
+#include "scenario/WholeFile.h"
 #include "view/CanvasView.h"
 #include "widgets/MenuTable.h"
 #include "files/PictureFiles.h"
@@ -100,11 +102,11 @@ void FileCommands::SaveScenarioAs() {
 
 bool FileCommands::SaveScenarioTo(const QString& path) {
     const QImageSurface& canvas = view_.Surface();
-    const scenario::Shape shape =
-        params_.ShapeMode == choice::kLine ? scenario::Shape::Line : scenario::Shape::Circle;
+    const Shape shape = ShapeOf(params_);
     try {
         scenario::WriteScenario(
-            scenario::ScenarioOf(params_, shape, canvas.BackColour(), canvas.DrawColour()), path);
+            scenario::ScenarioOf(params_, shape, canvas.BackColour(), canvas.DrawColour()),
+            QFile::encodeName(path).toStdString());
     } catch (const scenario::ScenarioError& e) {
         interaction_.ShowFailure(
             &window_, "The scenario cannot be saved.\n" + QString::fromStdString(ShownMessage(e)));
@@ -139,7 +141,8 @@ bool FileCommands::SavePictureAs(PictureKind kind, const QString& path) {
 
 bool FileCommands::SaveChosen(const QString& what, const QString& path, const QByteArray& bytes) {
     try {
-        scenario::WriteWholeFile(path, bytes);
+        scenario::WriteWholeFile(QFile::encodeName(path).toStdString(),
+                                 std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     } catch (const scenario::ScenarioError& e) {
         interaction_.ShowFailure(
             &window_, what + " cannot be saved.\n" + QString::fromStdString(ShownMessage(e)));

@@ -7,7 +7,7 @@
 
 #include "inspect/Recording.h"
 #include "model/DrawingParams.h"
-#include "window/Interaction.h"
+#include "widgets/Interaction.h"
 
 class QMenu;
 class frmDraw;

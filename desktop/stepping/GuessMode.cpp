@@ -14,7 +14,7 @@
 #include "inspect/StepTable.h"
 #include "view/CanvasView.h"
 #include "widgets/MenuTable.h"
-#include "appearance/OverlayStyle.h"
+#include "view/OverlayStyle.h"
 #include "stepping/StepThrough.h"
 #include "stepping/StepsPanel.h"
 

@@ -6,7 +6,7 @@
 
 #include "inspect/Candidates.h"
 #include "model/Number.h"
-#include "appearance/OverlayStyle.h"
+#include "view/OverlayStyle.h"
 
 namespace rastrel::ui {
 

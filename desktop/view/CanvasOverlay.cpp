@@ -7,9 +7,9 @@
 #include <cmath>
 #include <vector>
 
-#include "appearance/ColourVision.h"
+#include "view/ColourVision.h"
 #include "view/Magnification.h"
-#include "appearance/OverlayStyle.h"
+#include "view/OverlayStyle.h"
 
 namespace rastrel::ui {
 

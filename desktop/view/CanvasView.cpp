@@ -13,7 +13,7 @@
 #include "view/CanvasOverlay.h"
 #include "view/Magnification.h"
 #include "view/MagnifiedImage.h"
-#include "appearance/OverlayStyle.h"
+#include "view/OverlayStyle.h"
 
 namespace rastrel::ui {
 

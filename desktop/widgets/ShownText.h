@@ -5,7 +5,8 @@
 namespace rastrel::ui {
 
 // A value as messages and tooltips show it: shortened past 40 characters and
-// with its control characters escaped, by the rule of ShortenForMessage
+// with its control characters, direction controls and lone surrogates
+// escaped, by the rule of ShortenForMessage
 // (model/ShownText.h), which the drawing core's own messages follow too.
 QString ShownValue(const QString& value);
 

@@ -24,6 +24,7 @@
 #include "widgets/ClickAtOnce.h"
 #include "widgets/ClickLabel.h"
 #include "widgets/ColourSwatch.h"
+#include "widgets/DesignedLayout.h"
 #include "compare/CompareWindow.h"
 #include "files/ExamplesMenu.h"
 #include "files/FileCommands.h"
@@ -90,9 +91,7 @@ frmDraw::frmDraw(rastrel::DrawingParams& params, std::unique_ptr<rastrel::ui::In
     : QMainWindow(parent),
       params_(params),
       interaction_(interaction ? std::move(interaction) : std::make_unique<rastrel::ui::DialogInteraction>()),
-      picArea_(new CanvasView),
-      lines_({params_, picArea_->Surface()}, [this] { interaction_->WarnSlope(this); }),
-      circles_({params_, picArea_->Surface()}) {
+      picArea_(new CanvasView) {
     setObjectName("frmDraw");
     // Before anything asks the canvas for its accessible interface.
     rastrel::ui::DescribeCanvasOnDemand(picArea_, [this] { return DrawingDescription(); });
@@ -121,14 +120,10 @@ frmDraw::frmDraw(rastrel::DrawingParams& params, std::unique_ptr<rastrel::ui::In
 frmDraw::~frmDraw() = default;
 
 void frmDraw::BuildControls() {
-    using rastrel::ui::TwipsToPixels;
-    const double dpiX = logicalDpiX();
-    const double dpiY = logicalDpiY();
-    const auto twips = [&](int left, int top, int width, int height) {
-        return QRect(TwipsToPixels(left, dpiX), TwipsToPixels(top, dpiY), TwipsToPixels(width, dpiX),
-                     TwipsToPixels(height, dpiY));
+    const auto twips = [this](int left, int top, int width, int height) {
+        return rastrel::ui::TwipsRect(this, left, top, width, height);
     };
-    const auto point = [&](int x, int y) { return QPoint(TwipsToPixels(x, dpiX), TwipsToPixels(y, dpiY)); };
+    const auto point = [this](int x, int y) { return rastrel::ui::TwipsPoint(this, x, y); };
     const QColor windowBackground = palette().color(QPalette::Base);
     const QColor windowText = palette().color(QPalette::Text);
 
@@ -510,18 +505,15 @@ void frmDraw::RunDrawing(const QString& shape, const std::function<void()>& draw
 }
 
 void frmDraw::StepThrough() {
-    const bool line = params_.ShapeMode == rastrel::choice::kLine;
+    const rastrel::Shape shape = rastrel::ShapeOf(params_);
     stepping_->Leave();
-    NoteDrawing(line);
-    stepping_->Start(line ? rastrel::inspect::Shape::Line : rastrel::inspect::Shape::Circle);
+    NoteDrawing(shape);
+    stepping_->Start(shape);
 }
 
 void frmDraw::Compare() {
     if (compare_) compare_->close();
-    const bool line = params_.ShapeMode == rastrel::choice::kLine;
-    compare_ = new rastrel::ui::CompareWindow(
-        line ? rastrel::inspect::Shape::Line : rastrel::inspect::Shape::Circle, params_,
-        picArea_->Surface(), this);
+    compare_ = new rastrel::ui::CompareWindow(rastrel::ShapeOf(params_), params_, picArea_->Surface(), this);
     compare_->show();
     compare_->raise();
     compare_->activateWindow();
@@ -529,21 +521,23 @@ void frmDraw::Compare() {
 
 rastrel::ui::CompareWindow* frmDraw::Comparison() const { return compare_; }
 
-void frmDraw::DrawLine() {
+void frmDraw::DrawLine() { Draw(rastrel::Shape::Line); }
+
+void frmDraw::DrawCircle() { Draw(rastrel::Shape::Circle); }
+
+void frmDraw::Draw(rastrel::Shape shape) {
     stepping_->Leave();
-    NoteDrawing(true);
-    RunDrawing("line", [this] { rastrel::DrawLine(lines_); });
+    NoteDrawing(shape);
+    rastrel::DrawOptions options;
+    options.warning = [this] { interaction_->WarnSlope(this); };
+    RunDrawing(shape == rastrel::Shape::Line ? "line" : "circle",
+               [&] { rastrel::Draw(shape, {params_, picArea_->Surface()}, options); });
 }
 
-void frmDraw::DrawCircle() {
-    stepping_->Leave();
-    NoteDrawing(false);
-    RunDrawing("circle", [this] { rastrel::DrawCircle(circles_); });
-}
-
-void frmDraw::NoteDrawing(bool line) {
-    lastDrawing_ = LastDrawing{params_, line, {picArea_->Surface().Width(), picArea_->Surface().Height()}, {}};
-    picArea_->SetExactShape(line ? rastrel::ui::ExactSegmentOf(params_) : rastrel::ui::ExactCircleOf(params_));
+void frmDraw::NoteDrawing(rastrel::Shape shape) {
+    lastDrawing_ = LastDrawing{params_, shape, {picArea_->Surface().Width(), picArea_->Surface().Height()}, {}};
+    picArea_->SetExactShape(shape == rastrel::Shape::Line ? rastrel::ui::ExactSegmentOf(params_)
+                                                          : rastrel::ui::ExactCircleOf(params_));
     rastrel::ui::TellDescriptionChanged(picArea_);
 }
 
@@ -552,7 +546,7 @@ QString frmDraw::DrawingDescription() const {
     const LastDrawing& d = *lastDrawing_;
     if (!d.description)
         d.description = QString::fromStdString(rastrel::inspect::DescribeDrawing(
-            d.line ? rastrel::inspect::Shape::Line : rastrel::inspect::Shape::Circle, d.params,
+            d.shape, d.params,
             d.canvas.width(), d.canvas.height()));
     return *d.description;
 }
@@ -570,9 +564,7 @@ std::optional<QRect> frmDraw::LastDrawingPixels() const {
     p.OriginY = params_.OriginY;
     const int w = picArea_->Surface().Width(), h = picArea_->Surface().Height();
     const std::optional<rastrel::inspect::PixelBox> box =
-        rastrel::inspect::FootprintOf(lastDrawing_->line ? rastrel::inspect::Shape::Line : rastrel::inspect::Shape::Circle,
-                                      p, w, h)
-            .box;
+        rastrel::inspect::FootprintOf(lastDrawing_->shape, p, w, h).box;
     if (!box) return std::nullopt;
     return QRect(QPoint(box->left, box->top), QPoint(box->right, box->bottom));
 }

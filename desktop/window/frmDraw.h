@@ -11,11 +11,10 @@
 #include <QRect>
 #include <QSize>
 
+#include "draw/Draw.h"
 #include "model/DrawingParams.h"
-#include "raster/CircleDraw.h"
-#include "raster/LineDraw.h"
 #include "scenario/Scenario.h"
-#include "window/Interaction.h"
+#include "widgets/Interaction.h"
 
 class QAction;
 class QFrame;
@@ -79,6 +78,8 @@ public:
     void Activate();
     void DrawLine();
     void DrawCircle();
+    // Draws the shape from the parameters, as its Draw command does.
+    void Draw(rastrel::Shape shape);
     // Step Through: the drawing of the current mode, recorded and shown one step at a time.
     void StepThrough();
     // Compare: a window of its own that draws the current shape two or three
@@ -141,21 +142,19 @@ protected:
     void RunDrawing(const QString& shape, const std::function<void()>& draw);
     void ReportFailure(const QString& shape, const std::string& what);
     // The last drawing, for the exact shape over it and for fitting it in the view.
-    void NoteDrawing(bool line);
+    void NoteDrawing(rastrel::Shape shape);
     void ForgetDrawing();
     std::optional<QRect> LastDrawingPixels() const;
 
     rastrel::DrawingParams& params_;
     std::unique_ptr<rastrel::ui::Interaction> interaction_;
     rastrel::ui::CanvasView* picArea_;  // owned by the window's client area
-    rastrel::LineDraw lines_;
-    rastrel::CircleDraw circles_;
     QColor chooserColour_{Qt::black};  // the colour last chosen through the chooser
     bool activated_ = false;
     QSize activatedSize_;  // the client area, without status bar and docks, at the last activation
     struct LastDrawing {
         rastrel::DrawingParams params;  // as they were when it started
-        bool line = true;
+        rastrel::Shape shape = rastrel::Shape::Line;
         QSize canvas;                        // the canvas it was drawn on
         mutable std::optional<QString> description;  // worked out when first asked for
     };

@@ -1,6 +1,7 @@
 // The main window taking a scenario: parameters, mode and colours at once.
 
 #include <QColor>
+#include <QFile>
 #include <QString>
 
 #include "view/QImageSurface.h"
@@ -44,7 +45,7 @@ void frmDraw::ApplyScenario(const rastrel::scenario::Scenario& scenario) {
 bool frmDraw::OpenScenarioFile(const QString& path) {
     rastrel::scenario::Scenario scenario;
     try {
-        scenario = rastrel::scenario::ReadScenario(path);
+        scenario = rastrel::scenario::ReadScenario(QFile::encodeName(path).toStdString());
     } catch (const rastrel::scenario::ScenarioError& e) {
         interaction_->ShowFailure(
             this, "The scenario cannot be opened.\n" + QString::fromStdString(ShownMessage(e)));

@@ -18,10 +18,13 @@
 #include "model/ComputationError.h"
 #include "model/VariantValue.h"
 #include "widgets/AccessibleNames.h"
+#include "widgets/DesignedLayout.h"
 #include "widgets/Units.h"
 
 namespace {
 
+using rastrel::ui::Design;
+using rastrel::ui::FitCaption;
 using rastrel::ui::TwipsToPixels;
 
 // The captions of the option arrays, by index. They are the very texts that
@@ -48,56 +51,6 @@ constexpr const char* kDialogStyle =
     " subcontrol-origin: margin; subcontrol-position: top left; left: 6px; padding: 0px 2px; }"
     "QLineEdit[textUnused=\"true\"] { border: 1px solid #c00000; border-radius: 2px;"
     " background-color: #ffe4e4; padding: 0px 1px; }";
-
-// Names the control and puts it at its designed place (twips, relative to
-// its container), converted with the control's logical DPI.
-template <class W>
-W* Design(W* w, const char* name, int left, int top, int width, int height) {
-    const double dpiX = w->logicalDpiX();
-    const double dpiY = w->logicalDpiY();
-    w->setObjectName(QString::fromLatin1(name));
-    w->setGeometry(TwipsToPixels(left, dpiX), TwipsToPixels(top, dpiY), TwipsToPixels(width, dpiX),
-                   TwipsToPixels(height, dpiY));
-    return w;
-}
-
-// The design's sizes were made for a narrower font than ours. An option
-// button whose indicator and caption need more room grows to the right, into
-// the empty part of its frame, never past the frame's border; one whose
-// indicator or caption is taller than the design grows about its vertical
-// centre.
-void FitCaption(QRadioButton* button) {
-    QStyleOptionButton option;
-    option.initFrom(button);
-    option.text = button->text();
-    QRect r = button->geometry();
-    option.rect = QRect(QPoint(0, 0), r.size());
-    const QStyle* style = button->style();
-    const QRect contents = style->subElementRect(QStyle::SE_RadioButtonContents, &option, button);
-    const QFontMetrics metrics = button->fontMetrics();
-    const int needWidth = contents.left() + metrics.horizontalAdvance(button->text()) + 1;
-    const int needHeight =
-        std::max(style->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight, &option, button), metrics.height());
-    const int room = button->parentWidget()->width() - 2 - r.left();
-    if (needWidth > r.width()) r.setWidth(std::min(needWidth, room));
-    if (needHeight > r.height()) {
-        const int centre = r.top() + r.height() / 2;
-        r.setTop(centre - needHeight / 2);
-        r.setHeight(needHeight);
-    }
-    button->setGeometry(r);
-}
-
-// A label stands to the left of the field it names. One whose caption is
-// wider than its designed box grows to the left, into its container's
-// margin, so that its caption still ends where the design has it.
-void FitCaption(QLabel* label) {
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    const int need = label->fontMetrics().horizontalAdvance(label->text());
-    QRect r = label->geometry();
-    if (need > r.width()) r.setLeft(std::max(2, r.right() + 1 - need));
-    label->setGeometry(r);
-}
 
 // Shows whether the box's text is used as it stands; a text that is not
 // gets the mark and a tooltip saying what the box needs.

@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Version.h"
 #include "inspect/StepTable.h"
 
 namespace {
@@ -118,6 +119,20 @@ TEST(TraceTool, WidthAfterTheDrawingIsPrintedAlsoAfterAFailure) {
     EXPECT_EQ(drawn.out.back(), "thickness 5");  // the rectangular pen made it odd
 }
 
+// The version is this build's, as the package and the desktop program carry it.
+TEST(TraceTool, VersionIsTheBuildsAndComesAlone) {
+    for (const char* option : {"--version", "-v"}) {
+        const TraceRun run = Trace({option});
+        EXPECT_EQ(run.status, 0) << option;
+        EXPECT_EQ(run.raw, std::string("rastrel-trace ") + rastrel::kVersion + "\n") << option;
+        EXPECT_EQ(run.err, "") << option;
+    }
+    // Asked together with a drawing, it still draws nothing.
+    const TraceRun run = Trace({"line", "--x1=4", "--version"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, std::vector<std::string>{std::string("rastrel-trace ") + rastrel::kVersion});
+}
+
 TEST(TraceTool, UsageErrorsExitWithTwoAndSayWhatIsWrong) {
     struct Row {
         QStringList args;
@@ -194,6 +209,10 @@ TEST(TraceTool, LongAndControlValuesAreShortenedAndEscapedInMessages) {
     const TraceRun failed = Trace({"line", "--x0=\x1b[31m5"});
     EXPECT_EQ(failed.status, 1);
     EXPECT_EQ(failed.err, "error: X0 '\\x1b[31m5' is not a number\n");
+    // A right-to-left override would turn the rest of the message round.
+    const TraceRun turned = Trace({"line", QString("--x0=7") + QChar(0x202e) + "abc"});
+    EXPECT_EQ(turned.status, 1);
+    EXPECT_EQ(turned.err, "error: X0 '7\\u202eabc' is not a number\n");
     const TraceRun choice = Trace({"line", "--pen=\x1b]0;title\x07"});
     EXPECT_EQ(choice.status, 2);
     EXPECT_EQ(choice.err.find('\x1b'), std::string::npos);
@@ -299,6 +318,8 @@ TEST(TraceTool, CanvasUpToTheLargestSide) {
     for (const char* size : {"16384x1", "1x16384", "1x1"}) {
         const TraceRun run = Trace({"circle", "--radius=0", QString("--canvas=") + size});
         EXPECT_EQ(run.status, 0) << size << ": " << run.err;
+        // The width line last; a run that prints nothing fails here, not in back().
+        ASSERT_FALSE(run.out.empty()) << size << ": " << run.err;
         EXPECT_EQ(run.out.back(), "thickness 1") << size;
     }
 }
@@ -624,6 +645,10 @@ TEST(TraceTool, ABadScenarioFileIsNamedAndNothingIsDrawn) {
         {"type.rastrel.json", R"({"format": "rastrel-scenario", "version": 1, "radius": 2.5})",
          "error: type.rastrel.json: \"radius\" must be a whole number from -32768 to 32767, not "
          "2.5\n"},
+        {"colour.rastrel.json",
+         R"({"format": "rastrel-scenario", "version": 1, "background": "x\u202e"})",
+         "error: colour.rastrel.json: \"background\" is \"x\\u202e\"; it must be a colour written "
+         "#rrggbb\n"},
         {"pen.rastrel.json",
          R"({"format": "rastrel-scenario", "version": 1, "pen": "\u001b[2Jsquare"})",
          "error: pen.rastrel.json: \"pen\" is \"\\x1b[2Jsquare\"; it must be \"Pixel "

@@ -95,6 +95,7 @@ Rows WithoutEmptyColumns(Rows rows) {
 }
 
 TEST(StepTable, HasTheTracesColumnsAndValues) {
+    if (std::string(RASTREL_TRACE_PATH).empty()) GTEST_SKIP() << "built without the trace tool";
     const std::string pr = choice::kPixelReplication, rect = choice::kRectangularPen;
     const TraceCase cases[] = {
         {Shape::Line, "0", "0", "10", 4, 0, choice::kSimple, 1, rect},
@@ -142,6 +143,11 @@ TEST(StepTable, CellsAndDescriptionsOfHandCheckedSteps) {
          2,
          {"2", "6", "p >= 0", "-6", "(2, 1)", "(2, 1)"},
          "step 2: p = 6, chose NE, plotted (2, 1)"},
+        // A tie, p = 0, goes up: NE, not E.
+        {{Shape::Line, "0", "0", "4", 2, 0, choice::kBresenham, 1, rect},
+         1,
+         {"1", "0", "p >= 0", "-4", "(1, 1)", "(1, 1)"},
+         "step 1: p = 0, chose NE, plotted (1, 1)"},
         {{Shape::Line, "0", "0", "10", 4, 0, choice::kDDA, 1, rect},
          2,
          {"2", "0.8", "(2, 1)", "(2, 1)"},
@@ -168,6 +174,47 @@ TEST(StepTable, CellsAndDescriptionsOfHandCheckedSteps) {
         EXPECT_EQ(inspect::StepCells(rec, r.step), r.cells);
         EXPECT_EQ(inspect::StepDescription(rec, r.step), r.description);
     }
+}
+
+TEST(StepTable, PrintedRowsHoldTheFieldsInTheirColumns) {
+    const std::string rect = choice::kRectangularPen;
+    struct Row {
+        TraceCase c;
+        std::size_t step;
+        std::string line;
+    };
+    const Row rows[] = {
+        {{Shape::Line, "0", "0", "10", 4, 0, choice::kBresenham, 1, rect},
+         0,
+         "     0 |            |        |         -2 | (0, 0)"},
+        {{Shape::Line, "0", "0", "10", 4, 0, choice::kBresenham, 1, rect},
+         2,
+         "     2 |          6 | p >= 0 |         -6 | (2, 1)"},
+        {{Shape::Line, "0.5", "0", "7.5", 3, 0, choice::kDDA, 1, rect},
+         3,
+         "   3.5 | 1.2857142857142856 |        |            | (4, 1)"},
+        {{Shape::Line, "-30000", "0", "-29990", -3, 0, choice::kSimple, 1, rect},
+         10,
+         "-29990 |         -3 |        |            | (-29990, -3)"},
+        {{Shape::Circle, "0", "0", "", 0, 5, "", 1, rect},
+         0,
+         " start |            |        |      -3.75 | (0, 5)"},
+        {{Shape::Circle, "0", "0", "", 0, 5, "", 1, rect},
+         3,
+         "     3 |       4.25 | p >= 0 |       3.25 | (3, 4)"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.line);
+        const Recording rec = RecordCase(r.c);
+        ASSERT_LT(r.step, rec.steps.size());
+        const WalkStep& walk = rec.steps[r.step].walk;
+        EXPECT_EQ(inspect::TraceLine(inspect::TraceRowFields(rec.table, walk, r.step)), r.line);
+        std::string appended = "before ";
+        inspect::AppendTraceRow(appended, rec.table, walk, r.step);
+        EXPECT_EQ(appended, "before " + r.line);
+    }
+    EXPECT_EQ(inspect::TraceLine(inspect::TraceHeaderFields(inspect::TableKind::Circle)),
+              "  step |   p tested | branch |    p after | (x, y) plotted");
 }
 
 std::string Csv(const Rows& rows) {

@@ -56,10 +56,38 @@ TEST(ShownText, EscapesControlCharactersAndMalformedBytes) {
         {"\xFF", "\\xff"},
         {"\xE2\x82", "\\xe2\\x82"},                    // cut short
         {"\xC0\xAF", "\\xc0\\xaf"},                    // over-long
-        {"\xED\xA0\x80", "\\xed\\xa0\\x80"},           // a surrogate
         {"\xF4\x90\x80\x80", "\\xf4\\x90\\x80\\x80"},  // beyond U+10FFFF
     };
     for (const Row& r : rows) EXPECT_EQ(ShortenForMessage(r.value), r.shown) << r.shown;
+}
+
+TEST(ShownText, EscapesWhatTurnsTheTextRoundAndLoneSurrogates) {
+    struct Row {
+        std::string value, shown;
+    };
+    const Row rows[] = {
+        {"x\u202E", "x\\u202e"},  // right-to-left override
+        {"7\u202Eabc", "7\\u202eabc"},
+        {"\u202A\u202B\u202C\u202D", "\\u202a\\u202b\\u202c\\u202d"},  // embeddings, pop
+        {"\u2066\u2067\u2068\u2069", "\\u2066\\u2067\\u2068\\u2069"},  // isolates
+        {"a\u200Eb\u200Fc\u061Cd", "a\\u200eb\\u200fc\\u061cd"},        // marks
+        // Their neighbours in the code are no controls.
+        {"\u2029\u202F\u2065\u206A\u200D\u061B\u061D",
+         "\u2029\u202F\u2065\u206A\u200D\u061B\u061D"},
+        // A surrogate in three bytes: one character, shown by its code.
+        {"\xED\xA0\x80", "\\ud800"},
+        {"\xED\xBF\xBF", "\\udfff"},
+        {"a\xED\xB0\x80" "b", "a\\udc00b"},
+        {"\xED\xA0\x80\xED\xB0\x80", "\\ud800\\udc00"},  // a pair in CESU-8 is no character
+        {"\xED\x9F\xBF", "\xED\x9F\xBF"},                  // U+D7FF, just below them
+        {"\xED\xA0", "\\xed\\xa0"},                          // cut short: malformed bytes
+        {"\xED\xC0\x80", "\\xed\\xc0\\x80"},
+    };
+    for (const Row& r : rows) EXPECT_EQ(ShortenForMessage(r.value), r.shown) << r.shown;
+    // Each counts as one character towards the limits.
+    EXPECT_EQ(ShortenForMessage(Times(40, "\u202E")), Times(40, "\\u202e"));
+    EXPECT_EQ(ShortenForMessage(Times(41, "\xED\xA0\x80")),
+              Times(32, "\\ud800") + "... (41 characters)");
 }
 
 TEST(ShownText, LimitsCountTheValueNotItsEscapes) {

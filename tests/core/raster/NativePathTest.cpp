@@ -144,6 +144,37 @@ TEST(NativePath, RowsThatOnceDifferedAgree) {
     for (const Case& c : kRows) Compare(c, failures);
 }
 
+// An origin that ends in one half below zero lies in the pixel below it:
+// OriginX -2.5 puts Cartesian x in column x - 3, as the general path's floor
+// of -2.5 + x does, not x - 2.
+TEST(NativePath, AnOriginWithANegativeHalfIsTheFloorsPixel) {
+    const Case cases[] = {
+        // Cartesian (0..8, 0): columns -3..5 of row 5 (OriginY 5.5).
+        {"line", "Simple Algorithm", "i:0", "i:0", "i:8", 0, 0, 1, "Rectangular Pen", 10, 10,
+         "f:-2.5", "f:5.5"},
+        {"line", "Bresenhams Algorithm", "i:0", "i:0", "i:8", 0, 0, 1, "Rectangular Pen", 10, 10,
+         "f:-2.5", "f:5.5"},
+        {"line", "DDA Algorithm", "i:0", "i:0", "i:8", 0, 0, 3, "Rectangular Pen", 10, 10, "f:-2.5",
+         "f:5.5"},
+    };
+    int failures = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Row());
+        Compare(c, failures);
+        const Outcome o = Draw(c, DrawPath::Automatic, false);
+        const auto at = [&](int x, int y) { return o.picture[static_cast<std::size_t>(y * 10 + x)]; };
+        const std::uint32_t drawn = Rgb{10, 20, 30}.Pixel();
+        // The pen's square reaches one column further, and rows 4 and 6.
+        const bool thick = c.thickness == 3;
+        const int last = thick ? 6 : 5;
+        for (int x = 0; x <= last; ++x) EXPECT_EQ(at(x, 5), drawn) << "column " << x;
+        EXPECT_NE(at(last + 1, 5), drawn);
+        EXPECT_EQ(at(last, 4) == drawn && at(last, 6) == drawn, thick);
+        EXPECT_NE(at(last, 3), drawn);
+        EXPECT_NE(at(last, 7), drawn);
+    }
+}
+
 TEST(NativePath, AgreesWithTheGeneralPathOnRandomDrawings) {
     CaseMaker maker(20261222);
     int failures = 0;

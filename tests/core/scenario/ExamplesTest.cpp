@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include <QTemporaryDir>
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <optional>
 #include <functional>
 #include <map>
 #include <set>
@@ -12,6 +14,8 @@
 #include <vector>
 
 #include "DrawingRig.h"
+#include "TempFolder.h"
+#include "inspect/Comparison.h"
 #include "scenario/Examples.h"
 
 namespace rastrel::scenario {
@@ -239,11 +243,11 @@ TEST(Examples, EveryExampleDrawsWhatItsNoteSays) {
     // The canvas of the trace tool and of a window maximised on a 1920 x 1080 screen.
     const std::pair<int, int> sizes[] = {{640, 480}, {1754, 945}};
     for (const Example& e : examples) {
-        const std::string name = e.name.toStdString();
+        const std::string& name = e.name;
         SCOPED_TRACE(name);
         EXPECT_TRUE(seen.insert(name).second) << "two examples share the name";
-        EXPECT_FALSE(e.group.isEmpty());
-        EXPECT_FALSE(e.note.contains('\n')) << "a note is one line";
+        EXPECT_FALSE(e.group.empty());
+        EXPECT_EQ(e.note.find('\n'), std::string::npos) << "a note is one line";
         // The parameters are set as typed texts.
         for (const Coordinate* c : {&e.scenario.x0, &e.scenario.y0})
             EXPECT_TRUE(std::holds_alternative<std::string>(*c));
@@ -257,21 +261,69 @@ TEST(Examples, EveryExampleDrawsWhatItsNoteSays) {
     for (const auto& [name, check] : checks) EXPECT_TRUE(seen.count(name)) << "no example " << name;
 }
 
+// A width as the Compare window shows it: three decimals.
+std::string Shown(std::optional<double> width) {
+    if (!width) return "-";
+    char text[32];
+    std::snprintf(text, sizeof text, "%.3f", *width);
+    return text;
+}
+
+// The figures that notes quote come from the program itself: the widths of
+// Compare's pens comparison at the example's width, and the width the pen
+// leaves in Thickness. A changed measure or drawing shows here as a note
+// that no longer tells the truth.
+TEST(Examples, TheFiguresANoteQuotesAreTheProgramsOwn) {
+    enum class Figure { Thinnest, Thickest, ThicknessAfter };
+    const struct {
+        const char* example;
+        std::vector<Figure> quoted;
+    } cases[] = {
+        {"Square pen at 45 degrees", {Figure::Thinnest, Figure::Thickest}},
+        {"Pixel replication at 45 degrees", {Figure::Thinnest}},
+        {"Even width, square pen", {Figure::ThicknessAfter}},
+        {"Even width, pixel replication", {Figure::ThicknessAfter}},
+    };
+    const std::vector<Example> examples = LoadExamples();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.example);
+        const auto e = std::find_if(examples.begin(), examples.end(),
+                                    [&](const Example& x) { return x.name == c.example; });
+        ASSERT_NE(e, examples.end());
+        DrawingParams params;
+        InitDefaults(params);
+        ApplyTo(e->scenario, params);
+        params.OriginX = VariantValue::Int16(320);
+        params.OriginY = VariantValue::Int16(240);
+        const inspect::CompareChoice pens{inspect::CompareBy::Pens, {}, params.Thickness, {1, 2}};
+        const inspect::Comparison compared = inspect::RunComparison(
+            e->scenario.shape, params, inspect::VariantsOf(pens, params), 640, 480);
+        // The drawing of the example's own pen.
+        const std::size_t own = params.PenPrimitive == choice::kPixelReplication ? 0 : 1;
+        ASSERT_EQ(compared.drawings.at(own).variant.pen, params.PenPrimitive);
+        const inspect::Metrics& m = compared.metrics.at(own);
+        for (const Figure f : c.quoted) {
+            const std::string figure =
+                f == Figure::Thinnest   ? Shown(m.thinnest)
+                : f == Figure::Thickest ? Shown(m.thickest)
+                                        : "Thickness " + std::to_string(compared.drawings[own].thicknessAfter);
+            EXPECT_NE(e->note.find(figure), std::string::npos) << "the note does not say " << figure
+                                                                << ": " << e->note;
+        }
+    }
+}
+
 TEST(Examples, ABrokenGalleryNamesTheExampleAtFault) {
-    QTemporaryDir dir;
-    const QString path = dir.filePath("gallery.json");
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(R"({"format": "rastrel-examples", "version": 1, "examples": [
+    const test::TempFolder dir;
+    const std::string path = dir.Write("gallery.json", R"({"format": "rastrel-examples", "version": 1, "examples": [
         {"group": "g", "name": "fine", "note": "n", "scenario": {"format": "rastrel-scenario", "version": 1}},
         {"group": "g", "name": "broken", "note": "n", "scenario": {"format": "rastrel-scenario", "version": 1, "y1": "x"}}]})");
-    f.close();
     try {
         ReadExamples(path);
         FAIL() << "the gallery was read";
     } catch (const ScenarioError& e) {
         EXPECT_EQ(e.ErrorKind(), ScenarioError::Kind::WrongType);
-        EXPECT_EQ(e.File(), (path + ", example 2 (broken)").toStdString());
+        EXPECT_EQ(e.File(), path + ", example 2 (broken)");
     }
 }
 

@@ -3,15 +3,16 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 #include <csignal>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "DrawingRig.h"
+#include "TempFolder.h"
 #include "scenario/ScenarioFile.h"
 #include "scenario/TraceScenario.h"
 
@@ -20,19 +21,20 @@ namespace {
 
 class ScenarioFile : public ::testing::Test {
   protected:
-    QString Path(const QString& name) const { return dir_.filePath(name); }
-    QString Write(const QString& name, const QByteArray& content) const {
-        QFile f(Path(name));
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(content);
-        return Path(name);
+    std::string Path(const std::string& name) const { return dir_.Path(name); }
+    std::string Write(const std::string& name, const std::string& content) const {
+        return dir_.Write(name, content);
     }
-    static QByteArray Contents(const QString& path) {
-        QFile f(path);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    static std::string Contents(const std::string& path) { return test::TempFolder::Contents(path); }
+    // The names of the folder's files.
+    std::vector<std::string> Files() const {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(dir_.Path()))
+            names.push_back(entry.path().filename().string());
+        return names;
     }
     // The kind of error reading the file throws; none when it reads.
-    static std::optional<ScenarioError> ReadError(const QString& path) {
+    static std::optional<ScenarioError> ReadError(const std::string& path) {
         try {
             ReadScenario(path);
         } catch (const ScenarioError& e) {
@@ -41,7 +43,7 @@ class ScenarioFile : public ::testing::Test {
         return std::nullopt;
     }
 
-    QTemporaryDir dir_;
+    test::TempFolder dir_;
 };
 
 Scenario LineScenario() {
@@ -59,7 +61,7 @@ Scenario LineScenario() {
 }
 
 TEST_F(ScenarioFile, TheStartupScenarioIsWrittenOneFieldALineInTheDocumentedOrder) {
-    EXPECT_EQ(ScenarioText(StartupScenario()).toStdString(),
+    EXPECT_EQ(ScenarioText(StartupScenario()),
               "{\n"
               "  \"format\": \"rastrel-scenario\",\n"
               "  \"version\": 1,\n"
@@ -108,10 +110,10 @@ TEST_F(ScenarioFile, SaveThenOpenGivesTheSameTextsAndTheSamePicture) {
     odd.y0 = std::string();
 
     for (const Scenario& s : {LineScenario(), circle, odd}) {
-        const QString path = Path("round.rastrel.json");
+        const std::string path = Path("round.rastrel.json");
         WriteScenario(s, path);
         const Scenario back = ReadScenario(path);
-        EXPECT_EQ(back, s) << ScenarioText(s).toStdString();
+        EXPECT_EQ(back, s) << ScenarioText(s);
 
         DrawingParams written, read;
         ApplyTo(s, written);
@@ -137,7 +139,7 @@ TEST_F(ScenarioFile, SaveThenOpenGivesTheSameTextsAndTheSamePicture) {
 }
 
 TEST_F(ScenarioFile, UnknownFieldsAreIgnoredAndLeftOutFieldsTakeTheirStartupValues) {
-    const QString path =
+    const std::string path =
         Write("partial.rastrel.json", R"({"version": 1, "comment": "from a newer program",
         "x1": "7", "layers": [1, 2, {"a": null}], "format": "rastrel-scenario", "shape": "line"})");
     Scenario want = StartupScenario();
@@ -154,26 +156,26 @@ TEST_F(ScenarioFile, UnknownFieldsAreIgnoredAndLeftOutFieldsTakeTheirStartupValu
 TEST_F(ScenarioFile, NumbersAndTextsAtTheEdgesOfTheirRanges) {
     const std::string longest(kMaxTextLength, '1');
     const Scenario s = ReadScenario(
-        Write("edges.rastrel.json", QByteArray(R"({"format": "rastrel-scenario", "version": 1.0,
+        Write("edges.rastrel.json", std::string(R"({"format": "rastrel-scenario", "version": 1.0,
         "x0": -32768, "y0": 32767, "y1": -32768, "radius": 32767, "thickness": 0, "x1": ")") +
-                                        longest.c_str() + "\"}"));
+                                        longest + "\"}"));
     EXPECT_EQ(s.x0, Coordinate(std::int16_t{-32768}));
     EXPECT_EQ(s.y0, Coordinate(std::int16_t{32767}));
     EXPECT_EQ(s.y1, -32768);
     EXPECT_EQ(s.radius, 32767);
     EXPECT_EQ(s.thickness, 0);
     EXPECT_EQ(s.x1, Coordinate(longest));
-    const QByteArray widest = R"({"format": "rastrel-scenario", "version": 1, "thickness": 15})";
+    const std::string widest = R"({"format": "rastrel-scenario", "version": 1, "thickness": 15})";
     EXPECT_EQ(ReadScenario(Write("widest.rastrel.json", widest)).thickness, 15);
 }
 
 TEST_F(ScenarioFile, BadFilesAreRefusedWithTheFileAndTheFault) {
     using K = ScenarioError::Kind;
-    const QByteArray head = R"({"format": "rastrel-scenario", "version": 1, )";
-    const QByteArray tooLong = "\"" + QByteArray(kMaxTextLength + 1, 'x') + "\"";
+    const std::string head = R"({"format": "rastrel-scenario", "version": 1, )";
+    const std::string tooLong = "\"" + std::string(kMaxTextLength + 1, 'x') + "\"";
     const struct {
         const char* name;
-        QByteArray content;
+        std::string content;
         K kind;
         const char* says;
     } cases[] = {
@@ -215,21 +217,84 @@ TEST_F(ScenarioFile, BadFilesAreRefusedWithTheFileAndTheFault) {
          "\"x0\" is 32768 characters long; a typed value holds at most 32767"},
     };
     for (const auto& c : cases) {
-        const QString path = Write("bad.rastrel.json", c.content);
+        const std::string path = Write("bad.rastrel.json", c.content);
         const auto error = ReadError(path);
         ASSERT_TRUE(error) << c.name;
         EXPECT_EQ(error->ErrorKind(), c.kind) << c.name;
-        EXPECT_EQ(error->File(), path.toStdString()) << c.name;
-        EXPECT_EQ(std::string(error->what()).rfind(path.toStdString() + ": ", 0), 0u) << c.name;
+        EXPECT_EQ(error->File(), path) << c.name;
+        EXPECT_EQ(std::string(error->what()).rfind(path + ": ", 0), 0u) << c.name;
         EXPECT_NE(error->Problem().find(c.says), std::string::npos)
             << c.name << ": " << error->what();
     }
 }
 
+TEST_F(ScenarioFile, TextThatCannotBeHeldAndDeepNestingAreRefused) {
+    using K = ScenarioError::Kind;
+    const std::string head = R"({"format": "rastrel-scenario", "version": 1, )";
+    const struct {
+        const char* name;
+        std::string content;
+        K kind;
+        const char* says;
+    } cases[] = {
+        {"a lone high surrogate", head + R"("x1": "\ud800"})", K::NotJson, "surrogate"},
+        {"a lone low surrogate", head + R"("x0": "7\udc00abc"})", K::NotJson, "surrogate"},
+        {"bytes that are not UTF-8", head + "\"x0\": \"7\xff\"}", K::NotJson, "UTF-8"},
+        // A megabyte of openings is refused where the limit is met, not recursed into.
+        {"a megabyte of lists", std::string(1024 * 1024, '['), K::NotJson,
+         "is nested more than 16 levels deep"},
+        {"deep in a field", head + "\"layers\": " + std::string(20, '[') + std::string(20, ']') + "}",
+         K::NotJson, "nested more than 16 levels"},
+    };
+    for (const auto& c : cases) {
+        const auto error = ReadError(Write("bad.rastrel.json", c.content));
+        ASSERT_TRUE(error) << c.name;
+        EXPECT_EQ(error->ErrorKind(), c.kind) << c.name;
+        EXPECT_NE(error->Problem().find(c.says), std::string::npos) << c.name << ": " << error->what();
+    }
+    // A pair of surrogates is one character, and fifteen levels of nesting are fine.
+    const Scenario paired =
+        ReadScenario(Write("ok.rastrel.json", head + R"("x0": "\ud83d\ude00", "deep": )" +
+                                                  std::string(14, '[') + std::string(14, ']') + "}"));
+    EXPECT_EQ(paired.x0, Coordinate(std::string("\xF0\x9F\x98\x80")));
+}
+
+TEST_F(ScenarioFile, WhatIsNotARegularFileIsNeitherReadNorReplaced) {
+    // A pipe with no writer would block a read for good: it is refused at once.
+    const std::string pipe = Path("pipe.rastrel.json");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const auto error = ReadError(pipe);
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->ErrorKind(), ScenarioError::Kind::CannotRead);
+    EXPECT_EQ(error->Problem(), "cannot be read: it is not a regular file");
+    EXPECT_EQ(ReadError(dir_.Path())->Problem(), "cannot be read: it is a folder");
+
+    // Saving onto the pipe leaves it a pipe.
+    try {
+        WriteScenario(StartupScenario(), pipe);
+        FAIL() << "the save replaced the pipe";
+    } catch (const ScenarioError& e) {
+        EXPECT_EQ(e.ErrorKind(), ScenarioError::Kind::CannotWrite);
+        EXPECT_EQ(e.Problem(), "cannot be written: it is not a regular file, and is left as it is");
+    }
+    struct stat info{};
+    ASSERT_EQ(::stat(pipe.c_str(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
+
+    // A link is followed: the file it names is replaced, the link stays a link.
+    const std::string target = Write("target.rastrel.json", "old");
+    const std::string link = Path("link.rastrel.json");
+    ASSERT_EQ(::symlink(target.c_str(), link.c_str()), 0);
+    WriteScenario(StartupScenario(), link);
+    EXPECT_EQ(Contents(target), ScenarioText(StartupScenario()));
+    ASSERT_EQ(::lstat(link.c_str(), &info), 0);
+    EXPECT_TRUE(S_ISLNK(info.st_mode));
+}
+
 TEST_F(ScenarioFile, AFileOverOneMegabyteIsRefusedBeforeItIsRead) {
     // Valid JSON padded with blanks to exactly the limit reads; one byte more does not.
-    QByteArray content = R"({"format": "rastrel-scenario", "version": 1, "radius": 7})";
-    content += QByteArray(static_cast<int>(kMaxFileBytes) - content.size(), ' ');
+    std::string content = R"({"format": "rastrel-scenario", "version": 1, "radius": 7})";
+    content += std::string(static_cast<std::size_t>(kMaxFileBytes) - content.size(), ' ');
     EXPECT_EQ(ReadScenario(Write("limit.rastrel.json", content)).radius, 7);
     const auto error = ReadError(Write("over.rastrel.json", content + " "));
     ASSERT_TRUE(error);
@@ -248,22 +313,22 @@ TEST_F(ScenarioFile, AMissingFileCannotBeRead) {
 TEST_F(ScenarioFile, ASaveIntoAFolderThatCannotBeWrittenFails) {
     // A regular file in place of the folder stops the save for every user, root too.
     Write("not-a-folder", "keep");
-    const QString path = Path("not-a-folder/saved.rastrel.json");
+    const std::string path = Path("not-a-folder/saved.rastrel.json");
     try {
         WriteScenario(StartupScenario(), path);
         FAIL() << "the save succeeded";
     } catch (const ScenarioError& e) {
         EXPECT_EQ(e.ErrorKind(), ScenarioError::Kind::CannotWrite);
-        EXPECT_EQ(e.File(), path.toStdString());
+        EXPECT_EQ(e.File(), path);
         EXPECT_EQ(e.Problem().rfind("cannot be written: ", 0), 0u) << e.what();
     }
     EXPECT_EQ(Contents(Path("not-a-folder")), "keep");
 }
 
 TEST_F(ScenarioFile, AFailedSaveLeavesTheOldFileAsItWas) {
-    const QString path = Path("kept.rastrel.json");
+    const std::string path = Path("kept.rastrel.json");
     WriteScenario(StartupScenario(), path);
-    const QByteArray old = Contents(path);
+    const std::string old = Contents(path);
 
     // Writing stops after a few bytes: a file size limit binds root as well.
     Scenario big = LineScenario();
@@ -286,8 +351,7 @@ TEST_F(ScenarioFile, AFailedSaveLeavesTheOldFileAsItWas) {
     ASSERT_TRUE(error);
     EXPECT_EQ(error->ErrorKind(), ScenarioError::Kind::CannotWrite);
     EXPECT_EQ(Contents(path), old);
-    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files),
-              QStringList{"kept.rastrel.json"});  // no temporary left
+    EXPECT_EQ(Files(), std::vector<std::string>{"kept.rastrel.json"});  // no temporary left
 
     // A text that could not be read back is not written either.
     big.x0 = std::string(kMaxTextLength + 1, '5');
@@ -296,7 +360,7 @@ TEST_F(ScenarioFile, AFailedSaveLeavesTheOldFileAsItWas) {
 }
 
 TEST_F(ScenarioFile, TheTraceToolStartsFromTheFileWithItsShapeAndColours) {
-    const QString path = Write("trace.rastrel.json", R"({"format": "rastrel-scenario", "version": 1,
+    const std::string path = Write("trace.rastrel.json", R"({"format": "rastrel-scenario", "version": 1,
         "shape": "line", "x0": "2.5", "y1": 9, "pen": "Pixel Replication", "drawing": "#ff0000"})");
     const TraceStart start = LoadTraceStart(path);
     EXPECT_TRUE(start.line);

@@ -14,7 +14,7 @@
 #include "view/CanvasView.h"
 #include "view/Magnification.h"
 #include "window/MainWindowLayout.h"
-#include "appearance/OverlayStyle.h"
+#include "view/OverlayStyle.h"
 #include "stepping/StepThrough.h"
 #include "widgets/Units.h"
 #include <QHeaderView>

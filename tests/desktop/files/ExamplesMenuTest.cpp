@@ -20,7 +20,7 @@ namespace {
 
 const scenario::Example& Named(const std::vector<scenario::Example>& all, const QString& name) {
     for (const scenario::Example& e : all)
-        if (e.name == name) return e;
+        if (QString::fromStdString(e.name) == name) return e;
     ADD_FAILURE() << "no example " << name.toStdString();
     return all.front();
 }
@@ -44,8 +44,9 @@ TEST(ExamplesMenu, ListsTheGalleryByGroupWithEachNoteAsTooltipAndStatusTip) {
     std::vector<QString> groups, wantGroups;
     std::vector<std::pair<QString, QString>> items, wantItems;  // {name, note}
     for (const scenario::Example& e : gallery) {
-        if (wantGroups.empty() || wantGroups.back() != e.group) wantGroups.push_back(e.group);
-        wantItems.emplace_back(e.name, PlainToolTip(e.note));
+        const QString group = QString::fromStdString(e.group);
+        if (wantGroups.empty() || wantGroups.back() != group) wantGroups.push_back(group);
+        wantItems.emplace_back(QString::fromStdString(e.name), PlainToolTip(QString::fromStdString(e.note)));
     }
     for (QAction* g : examples->actions()) {
         ASSERT_NE(g->menu(), nullptr) << g->text().toStdString();
@@ -152,14 +153,15 @@ TEST(ExamplesMenu, AnExampleSetsTheTypedTextsAndDrawsWhatItsScenarioGives) {
         // The note shows in the status bar until the canvas is cleared.
         auto* note = t.Find<ElidedLabel>("lblNote");
         ASSERT_NE(note, nullptr);
-        EXPECT_EQ(note->FullText(), example.note);
-        EXPECT_EQ(note->toolTip(), PlainToolTip(example.note));
+        const QString exampleNote = QString::fromStdString(example.note);
+        EXPECT_EQ(note->FullText(), exampleNote);
+        EXPECT_EQ(note->toolTip(), PlainToolTip(exampleNote));
         EXPECT_TRUE(note->isVisible());
         EXPECT_TRUE(t.window->statusBar()->isVisible());
         // What the label shows is the note, cut with an ellipsis where it is too long.
         const QString shown = note->text();
-        EXPECT_TRUE(shown == example.note ||
-                    (shown.endsWith(QChar(0x2026)) && example.note.startsWith(shown.chopped(1))))
+        EXPECT_TRUE(shown == exampleNote ||
+                    (shown.endsWith(QChar(0x2026)) && exampleNote.startsWith(shown.chopped(1))))
             << shown.toStdString();
         EXPECT_LE(t.window->statusBar()->height(), 40);
         t.Trigger("mnuClear");
@@ -177,6 +179,21 @@ TEST(ExamplesMenu, ASmallExampleIsFittedInTheView) {
     const QRect sight(QPoint(0, 0), view->ViewSize());
     for (const QPoint c : {QPoint(-2, -2), QPoint(2, 2)})
         EXPECT_TRUE(sight.contains(m.BlockOf(t.AxesCross() + QPoint(c.x(), -c.y()))));
+}
+
+// The note of the even square pen tells what the window shows: the width is 5
+// from then on, for the next drawing and a saved file, while the side panel
+// keeps the 4 it showed until Modify Data is opened and closed.
+TEST(ExamplesMenu, TheEvenSquarePenLeavesTheWidthAtFiveAndThePanelAtFourAsItsNoteSays) {
+    TestWindow t;
+    ASSERT_TRUE(t.exposed);
+    const std::vector<scenario::Example> gallery = scenario::LoadExamples();
+    const std::string note = Named(gallery, "Even width, square pen").note;
+    Item(t, "Even width, square pen")->trigger();
+    EXPECT_EQ(t.params.Thickness, 5);
+    EXPECT_EQ(t.Find<QLabel>("lblWidth")->text(), "4");
+    EXPECT_NE(note.find("Thickness 5"), std::string::npos) << note;
+    EXPECT_NE(note.find("side panel still shows 4"), std::string::npos) << note;
 }
 
 TEST(ExamplesMenu, AGalleryThatCannotBeReadLeavesOneDisabledItemAndIsToldOnce) {

@@ -25,7 +25,7 @@
 
 #include "view/QImageSurface.h"
 #include "model/DrawingParams.h"
-#include "window/Interaction.h"
+#include "widgets/Interaction.h"
 #include "window/frmDraw.h"
 
 namespace rastrel::ui::testing {

@@ -34,6 +34,14 @@ TEST(ShownValue, ShortensPastFortyCharactersAndEscapesControlCharacters) {
         {Repeat("\n", 41), Repeat("\\n", 32) + "... (41 characters)"},
         {Repeat("x", 31) + "\x1b" + Repeat("y", 20), Repeat("x", 31) + "\\x1b... (52 characters)"},
         {Repeat("x", 32) + "\x1b" + Repeat("y", 20), Repeat("x", 32) + "... (53 characters)"},
+        // What turns the text round, and lone surrogates, which QString holds.
+        {"x" + QString(QChar(0x202e)), "x\\u202e"},
+        {"7" + QString(QChar(0x2067)) + "abc" + QChar(0x200f), "7\\u2067abc\\u200f"},
+        {QString(QChar(0xd800)), "\\ud800"},
+        {"a" + QString(QChar(0xdc00)) + "b", "a\\udc00b"},
+        {QString(QChar(0xdc00)) + QChar(0xd800), "\\udc00\\ud800"},  // low then high: no pair
+        {emoji + QChar(0xd83d), emoji + "\\ud83d"},                       // a pair, then a lone half
+        {Repeat(QString(QChar(0xd800)), 41), Repeat("\\ud800", 32) + "... (41 characters)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value.left(50).toStdString());

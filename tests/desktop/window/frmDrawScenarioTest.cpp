@@ -1,5 +1,7 @@
 // The main window taking a scenario: parameters, mode, panel and colours.
 
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -153,9 +155,21 @@ TEST(frmDrawScenario, AFileThatCannotBeOpenedIsNamedAndChangesNothing) {
     EXPECT_EQ(format, Qt::PlainText);
 }
 
+TEST(frmDrawScenario, APipeIsRefusedAtOnceInsteadOfWaitingForAWriter) {
+    const InFolder folder;
+    ASSERT_EQ(::mkfifo("pipe.rastrel.json", 0600), 0);
+    TestWindow w;
+    ASSERT_TRUE(w.exposed);
+    EXPECT_FALSE(w.window->OpenScenarioFile("pipe.rastrel.json"));
+    EXPECT_EQ(w.fake->failures,
+              std::vector<QString>{"The scenario cannot be opened.\n"
+                                   "pipe.rastrel.json: cannot be read: it is not a regular file"});
+    EXPECT_TRUE(w.OnlyAxes(kGrey));
+}
+
 TEST(frmDrawScenario, AFileThatOpensIsTaken) {
     const InFolder folder;
-    folder.Write("week3.rastrel.json", ScenarioText(TypedLine()));
+    folder.Write("week3.rastrel.json", QByteArray::fromStdString(ScenarioText(TypedLine())));
     TestWindow w;
     ASSERT_TRUE(w.exposed);
     EXPECT_TRUE(w.window->OpenScenarioFile("week3.rastrel.json"));

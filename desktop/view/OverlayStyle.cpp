@@ -1,4 +1,4 @@
-#include "appearance/OverlayStyle.h"
+#include "view/OverlayStyle.h"
 
 #include <QApplication>
 #include <QPaintDevice>

@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 #include "view/CanvasOverlay.h"
-#include "appearance/ColourVision.h"
+#include "view/ColourVision.h"
 
 namespace rastrel::ui {
 namespace {

@@ -1,4 +1,4 @@
-#include "window/Interaction.h"
+#include "widgets/Interaction.h"
 
 #include <QApplication>
 #include <QColorDialog>

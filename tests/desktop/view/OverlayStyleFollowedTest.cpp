@@ -14,10 +14,10 @@
 
 #include "frmDrawTestSupport.h"
 #include "view/CanvasView.h"
-#include "appearance/ColourVision.h"
+#include "view/ColourVision.h"
 #include "compare/CompareMarks.h"
 #include "compare/CompareWindow.h"
-#include "appearance/OverlayStyle.h"
+#include "view/OverlayStyle.h"
 #include "Soon.h"
 
 namespace rastrel::ui::testing {

@@ -1,4 +1,4 @@
-#include "appearance/ColourVision.h"
+#include "view/ColourVision.h"
 
 #include <algorithm>
 #include <array>
