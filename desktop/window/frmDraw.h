@@ -57,14 +57,14 @@ public:
 
     // Opens the window maximised. Where no window manager maximises it, it
     // still covers the screen's available area. From then on the window
-    // keeps that size: it never grows beyond it, a smaller size is undone
-    // (a window manager's maximised state taken away is given back), the
+    // keeps to that area: the maximised state taken away is given back, the
     // picture keeps its size meanwhile, and the window fits itself again
     // when the screen's available area changes.
     void ShowMaximised();
-    // Sizes the window to fill `available` (a screen's available area,
-    // frame included), never larger, and moves it there. The canvas keeps
-    // every pixel of its picture that still fits, about the canvas centre.
+    // Takes `available` (a screen's available area, frame included) as the
+    // area the window fills: where nothing holds the window maximised, sizes
+    // it to fill the area and moves it there. The canvas keeps every pixel
+    // of its picture that still fits, about the canvas centre.
     void FitToScreen(const QRect& available);
     // Fits the window's frame, as the window manager has it now, into the
     // area the window was last fitted to.

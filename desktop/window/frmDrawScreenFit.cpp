@@ -62,8 +62,8 @@ void frmDraw::FitToScreen(const QRect& available) {
     const QSize frame = frameGeometry().size() - geometry().size();
     fittedClient_ = (available.size() - frame).expandedTo(QSize(0, 0));
     // A window that the window system holds maximised is where it should
-    // be: it is left alone, since a move or resize asked for then takes the
-    // maximised state away (openbox does so). Nor is its size fixed: window
+    // be: it is left alone, since asking for a move or resize meanwhile
+    // loses the maximised state (under openbox). Nor is its size fixed: window
     // managers do not maximise a window whose least and largest sizes are
     // equal. A window not maximised (no window manager, or the user took
     // the state away) is moved over the area, through the window rather

@@ -176,13 +176,14 @@ others() {
 vs_launch "$program" "$work/no-number.rastrel.json"
 vs_wait_window
 xdotool key --window "$vs_window" alt+l ctrl+s
-sleep 1.5
+box_active() { [ "$(xdotool getwindowname "$(xdotool getactivewindow)" 2>/dev/null)" = "Rastrel" ]; }
+within 10 box_active || fail "Alt+L, Ctrl+S: no failure message came"
+sleep 1  # the time a typed-ahead key would take to open anything
 seen=$(others | tr '\n' '|')
 [ "$seen" = "Rastrel|" ] || fail "Alt+L, Ctrl+S: the windows besides the main one are '$seen', not the failure message alone"
 xdotool key Escape
-sleep 1
-seen=$(others | tr '\n' '|')
-[ -z "$seen" ] || fail "one Escape after Alt+L, Ctrl+S leaves '$seen' open"
+none() { [ -z "$(others)" ]; }
+within 10 none || fail "one Escape after Alt+L, Ctrl+S leaves '$(others | tr '\n' '|')' open"
 
 if [ -n "${RASTREL_GRAB_DIR:-}" ]; then cp "$work"/*.png "$RASTREL_GRAB_DIR"/; fi
 exit $failed
