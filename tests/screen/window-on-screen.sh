@@ -175,7 +175,12 @@ others() {
 }
 vs_launch "$program" "$work/no-number.rastrel.json"
 vs_wait_window
-xdotool key --window "$vs_window" alt+l ctrl+s
+# Typed as a user types them (not sent to the window), so that the keyboard's
+# state follows them.
+main_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$vs_window" ]; }
+xdotool windowactivate "$vs_window" 2>/dev/null || true
+within 10 main_active || fail "the main window does not take the focus"
+xdotool key alt+l ctrl+s
 box_active() { [ "$(xdotool getwindowname "$(xdotool getactivewindow)" 2>/dev/null)" = "Rastrel" ]; }
 within 10 box_active || fail "Alt+L, Ctrl+S: no failure message came"
 sleep 1  # the time a typed-ahead key would take to open anything
