@@ -23,9 +23,11 @@ std::optional<std::string> DrawPrinting(const Printing& what, DrawingParams& par
                          what.shown);
     RasterSurface& surface = what.steps ? static_cast<RasterSurface&>(canvas) : printer;
     const PlotTarget target{params, surface};
-    // The printer is no grid: on the native path it is handed every pixel in
-    // the order of the general path, from the values read once.
-    const DrawPath path = what.steps ? DrawPath::Automatic : DrawPath::Native;
+    // The native path, asked for: the printer, which is no grid, is handed
+    // every pixel in the order of the general path, from the values read
+    // once; and the step observers below only take note (they print or keep
+    // the step and change nothing the drawing reads), as the path asks.
+    const DrawPath path = DrawPath::Native;
 
     const Table table = TableFor(what.line, params);
     int stepIndex = 0;

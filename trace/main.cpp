@@ -133,8 +133,8 @@ int main(int argc, char** argv) {
         return Finish(0);
     }
     if (request.version) {
-        std::printf("rastrel-trace %s\n", kVersion);
-        return 0;
+        Out().AppendLine(std::string("rastrel-trace ") + kVersion);
+        return Finish(0);
     }
     try {
         return Finish(Trace(request));

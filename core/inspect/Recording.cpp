@@ -24,24 +24,6 @@ std::optional<double> Read(F f) {
     }
 }
 
-ExactShape ReadExact(Shape shape, const DrawingParams& p) {
-    ExactShape e;
-    e.shape = shape;
-    const auto x0 = Read([&] { return ToFloat64(p.X0); });
-    const auto y0 = Read([&] { return ToFloat64(p.Y0); });
-    const auto x1 = shape == Shape::Line ? Read([&] { return ToFloat64(p.X1); }) : 0.0;
-    if (!x0 || !y0 || !x1) return e;
-    e.known = true;
-    e.x0 = *x0;
-    e.y0 = *y0;
-    if (shape == Shape::Line) {
-        e.x1 = *x1;
-        e.y1 = p.Y1;
-    } else {
-        e.radius = p.Radius;
-    }
-    return e;
-}
 
 // How many pixels the drawing will ask for, from its parameters, so that the
 // log is allocated once; 0 when a value cannot be read.
@@ -87,6 +69,25 @@ float OriginOf(const VariantValue& origin) {
 }
 
 }  // namespace
+
+ExactShape ReadExact(Shape shape, const DrawingParams& p) {
+    ExactShape e;
+    e.shape = shape;
+    const auto x0 = Read([&] { return ToFloat64(p.X0); });
+    const auto y0 = Read([&] { return ToFloat64(p.Y0); });
+    const auto x1 = shape == Shape::Line ? Read([&] { return ToFloat64(p.X1); }) : 0.0;
+    if (!x0 || !y0 || !x1) return e;
+    e.known = true;
+    e.x0 = *x0;
+    e.y0 = *y0;
+    if (shape == Shape::Line) {
+        e.x1 = *x1;
+        e.y1 = p.Y1;
+    } else {
+        e.radius = p.Radius;
+    }
+    return e;
+}
 
 TableKind TableFor(Shape shape, const std::string& lineAlgo) {
     if (shape == Shape::Circle) return TableKind::Circle;

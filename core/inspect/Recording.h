@@ -61,6 +61,8 @@ struct ExactShape {
     double radius = 0;      // circle
 };
 
+ExactShape ReadExact(Shape shape, const DrawingParams& params);
+
 // Why a drawing stopped: the error's own text (the caller dresses it up) and kind.
 struct Failure {
     std::string message;

@@ -3,7 +3,9 @@
 #include <charconv>
 #include <stdexcept>
 #include <string_view>
+#include <type_traits>
 
+#include "model/FloatChars.h"
 #include "model/Number.h"
 
 namespace rastrel::inspect {
@@ -57,7 +59,9 @@ void AppendLine(std::string& out, const std::string_view (&f)[5]) {
 // A number as FormatDouble (or std::to_string) writes it, into `buffer`.
 template <class T>
 std::string_view Chars(char (&buffer)[32], T value) {
-    return {buffer, static_cast<std::size_t>(std::to_chars(buffer, buffer + 32, value).ptr - buffer)};
+    static_assert(sizeof buffer >= kShortestChars);
+    if constexpr (std::is_floating_point_v<T>) return {buffer, WriteShortestTo(buffer, value)};
+    else return {buffer, static_cast<std::size_t>(std::to_chars(buffer, buffer + 32, value).ptr - buffer)};
 }
 
 }  // namespace
@@ -196,12 +200,19 @@ std::vector<std::vector<std::string>> TraceTable(const Recording& rec) {
     return TraceTable(rec.table, steps);
 }
 
-void WriteCsv(std::ostream& out, const std::vector<std::vector<std::string>>& rows) {
+std::string CsvText(const std::vector<std::vector<std::string>>& rows) {
+    std::string text;
     for (const auto& row : rows) {
-        for (std::size_t i = 0; i < row.size(); ++i) out << (i ? "," : "") << Field(row[i]);
-        out << "\r\n";
+        for (std::size_t i = 0; i < row.size(); ++i) {
+            if (i) text += ',';
+            text += Field(row[i]);
+        }
+        text += "\r\n";
     }
+    return text;
 }
+
+void WriteCsv(std::ostream& out, const std::vector<std::vector<std::string>>& rows) { out << CsvText(rows); }
 
 void WriteStepsCsv(std::ostream& out, const Recording& rec) { WriteCsv(out, TraceTable(rec)); }
 

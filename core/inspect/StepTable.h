@@ -49,6 +49,7 @@ std::vector<std::vector<std::string>> TraceTable(const Recording& recording);
 // The same from the steps as a rasteriser reported them (step k at index k).
 std::vector<std::vector<std::string>> TraceTable(TableKind table,
                                                  const std::vector<WalkStep>& steps);
+std::string CsvText(const std::vector<std::vector<std::string>>& rows);
 void WriteCsv(std::ostream& out, const std::vector<std::vector<std::string>>& rows);
 void WriteStepsCsv(std::ostream& out, const Recording& recording);
 // Reads RFC 4180 text back into rows; accepts CRLF or LF row ends. Throws

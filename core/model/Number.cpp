@@ -1,24 +1,16 @@
 #include "model/Number.h"
 
-#include <charconv>
+#include "model/FloatChars.h"
 
 namespace rastrel {
 
-std::string FormatDouble(double v) {
-    char buf[32];
-    const auto res = std::to_chars(buf, buf + sizeof buf, v);
-    return std::string(buf, res.ptr);
-}
+std::string FormatDouble(double v) { return WriteShortest(v); }
 
 std::string FormatNumber(Number n) {
     switch (n.Kind()) {
         case NumberKind::Int16:
         case NumberKind::Int32: return std::to_string(n.Int());
-        case NumberKind::Single: {
-            char buf[32];
-            const auto res = std::to_chars(buf, buf + sizeof buf, n.AsFloat());
-            return std::string(buf, res.ptr);
-        }
+        case NumberKind::Single: return WriteShortest(n.AsFloat());
         case NumberKind::Double: break;
     }
     return FormatDouble(n.AsDouble());

@@ -1,8 +1,6 @@
 #include "model/NumberText.h"
 
-#include <charconv>
-#include <limits>
-#include <system_error>
+#include "model/FloatChars.h"
 
 namespace rastrel {
 namespace {
@@ -67,16 +65,17 @@ NumberText ReadNumberText(std::string_view text) noexcept {
     const Shape shape = Scan(text);
     if (shape.length == 0 || shape.length != text.size()) return {};
 
-    // std::from_chars takes no '+' and never looks at the locale.
+    // The reading takes no '+' and never looks at the locale.
     if (text.front() == '+') text.remove_prefix(1);
     double value = 0;
-    const auto res = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (res.ec == std::errc::result_out_of_range) {
-        if (shape.magnitude > 0) return {NumberText::Status::TooLarge, 0};
-        return {NumberText::Status::Number, shape.negative ? -0.0 : 0.0};  // below the smallest double
+    switch (ReadDouble(text, value)) {
+        case FloatRead::Ok: return {NumberText::Status::Number, value};
+        case FloatRead::OutOfRange:
+            if (shape.magnitude > 0) return {NumberText::Status::TooLarge, 0};
+            return {NumberText::Status::Number, shape.negative ? -0.0 : 0.0};  // below the smallest double
+        case FloatRead::Invalid: break;
     }
-    if (res.ec != std::errc() || res.ptr != text.data() + text.size()) return {};
-    return {NumberText::Status::Number, value};
+    return {};
 }
 
 }  // namespace rastrel

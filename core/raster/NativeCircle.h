@@ -3,8 +3,8 @@
 // The midpoint circle's walk on the native path.
 //
 // It may assume: the walk's values are set for the first point and nothing
-// is plotted yet; a step observer is set only on a logging surface, where it
-// only takes note; the plot context and the pen were made for this drawing
+// is plotted yet; a step observer is set only on a logging surface or with
+// DrawPath::Native, and only takes note; the plot context and the pen were made for this drawing
 // (see PlotContext). It runs only when both centre coordinates are whole
 // numbers within the 16-bit range, so that every sum of the centre and an
 // offset is exact and needs no rounding.

@@ -3,8 +3,8 @@
 // The column walk of the three line algorithms on the native path.
 //
 // It may assume: the line set-up has run and the start point is plotted
-// (and reported); a step observer is set only on a logging surface, where it
-// only takes note; the plot context and the pen were made for this drawing
+// (and reported); a step observer is set only on a logging surface or with
+// DrawPath::Native, and only takes note; the plot context and the pen were made for this drawing
 // (see PlotContext). It runs only while the column counter starts at
 // a whole number of 16-bit size held as a 16-bit or 32-bit integer or a
 // double, and, for Bresenham, while 2 * (LineDy - LineDx) is a whole number.

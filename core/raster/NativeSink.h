@@ -16,7 +16,10 @@ namespace rastrel {
 // when no step observer is set and the values allow it, and the general path
 // otherwise. General always takes the general path; Native takes the native
 // path on any canvas, handing every pixel to the surface in PutPixel's order
-// (so that a recording surface shows what the native path computed).
+// (so that a recording surface shows what the native path computed), and
+// with a step observer too: whoever asks for it so promises, as for a
+// logging surface, that the observer only takes note of the steps and
+// changes nothing the drawing reads (the canvas, its colour, the parameters).
 enum class DrawPath { Automatic, General, Native };
 
 namespace native {
@@ -129,14 +132,32 @@ struct LogSink {
     }
 };
 
+// A sink that also reports every step, to an observer that only takes note
+// (DrawPath::Native with a step observer); its stores are the other sink's,
+// and so is the sink for points that all lie on the canvas.
+template <class Sink>
+struct Noting : Sink {
+    const StepObserver* observer;
+    static constexpr bool Observed() { return true; }
+    void Step(const WalkStep& s) const { (*observer)(s); }
+    auto Inside() const
+        requires requires(const Sink& k) { k.Inside(); }
+    {
+        return Noting<decltype(Sink::Inside())>{Sink::Inside(), observer};
+    }
+};
+
 // Runs f with the sink for the drawing when it may take the native path;
 // false when it takes the general path. A drawing with a step observer
-// takes it only on a logging surface, whose observer only takes note.
+// takes it only on a logging surface or with DrawPath::Native, whose
+// observers only take note.
 template <class F>
 bool WithSink(const PlotTarget& t, DrawPath path, const StepObserver& observer, F&& f) {
     if (path == DrawPath::General) return false;
     LoggingSurface* logging = t.surface.AsLogging();
-    if (observer && !logging) return false;
+    // An observer that was not promised to only take note keeps to the general path.
+    const bool noting = observer && !logging;
+    if (noting && path != DrawPath::Native) return false;
     const std::optional<PlotContext> c = MakePlotContext(t);
     if (!c) return false;
     const PenStroke pen = ResolvePen(t.params);
@@ -150,19 +171,27 @@ bool WithSink(const PlotTarget& t, DrawPath path, const StepObserver& observer, 
         thick ? sink(std::true_type{}) : sink(std::false_type{});
         return true;
     }
+    // With a noting observer, the same sink wrapped to report the steps.
+    const auto run = [&](auto sink) {
+        if (noting) {
+            f(Noting<decltype(sink)>{sink, &observer});
+        } else {
+            f(sink);
+        }
+    };
     if (c->grid.bits) {
         if (thick) {
-            f(GridSink<true>(*c, &t.params, pen));
+            run(GridSink<true>(*c, &t.params, pen));
         } else {
-            f(GridSink<false>(*c, &t.params, pen));
+            run(GridSink<false>(*c, &t.params, pen));
         }
         return true;
     }
     if (path != DrawPath::Native) return false;
     if (thick) {
-        f(SurfaceSink<true>{{}, *c, &t.params, pen});
+        run(SurfaceSink<true>{{}, *c, &t.params, pen});
     } else {
-        f(SurfaceSink<false>{{}, *c, &t.params, pen});
+        run(SurfaceSink<false>{{}, *c, &t.params, pen});
     }
     return true;
 }

@@ -1,8 +1,8 @@
 #include "scenario/JsonDocument.h"
 
-#include <charconv>
 #include <string>
 
+#include "model/FloatChars.h"
 #include "model/ShownText.h"
 #include "scenario/Scenario.h"
 
@@ -60,12 +60,8 @@ std::string Describe(const Value& v) {
             return std::to_string(v.get<std::int64_t>());
         case Value::value_t::number_unsigned:
             return std::to_string(v.get<std::uint64_t>());
-        case Value::value_t::number_float: {
-            char buffer[32];
-            const auto end = std::to_chars(buffer, buffer + sizeof buffer, v.get<double>(),
-                                           std::chars_format::general, 17);
-            return std::string(buffer, end.ptr);
-        }
+        case Value::value_t::number_float:
+            return WriteGeneral(v.get<double>(), 17);
         case Value::value_t::string:
             return "the text " + Quoted(v.get<std::string>());
         case Value::value_t::array:

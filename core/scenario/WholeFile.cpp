@@ -57,6 +57,13 @@ std::string SaveTarget(const std::string& path) {
 
 }  // namespace
 
+void CheckFileSize(const std::string& path, long long size, long long limit) {
+    if (size > limit)
+        throw ScenarioError(Kind::TooLarge, path,
+                            "is " + std::to_string(size) + " bytes; a scenario file holds at most " +
+                                std::to_string(limit) + " bytes (1 MB)");
+}
+
 std::string ReadWholeFile(const std::string& path, long long limit) {
     const auto fail = [&](Kind kind, const std::string& problem) {
         throw ScenarioError(kind, path, problem);
@@ -65,9 +72,7 @@ std::string ReadWholeFile(const std::string& path, long long limit) {
     if (::stat(path.c_str(), &info) != 0) fail(Kind::CannotRead, "cannot be read: " + Reason(errno));
     if (S_ISDIR(info.st_mode)) fail(Kind::CannotRead, "cannot be read: it is a folder");
     if (!S_ISREG(info.st_mode)) fail(Kind::CannotRead, "cannot be read: it is not a regular file");
-    if (info.st_size > limit)
-        fail(Kind::TooLarge, "is " + std::to_string(info.st_size) + " bytes; a scenario file holds at most " +
-                                 std::to_string(limit) + " bytes (1 MB)");
+    CheckFileSize(path, static_cast<long long>(info.st_size), limit);
     // Opened without waiting, in case the file was swapped for a pipe meanwhile.
     Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (file.fd < 0) fail(Kind::CannotRead, "cannot be read: " + Reason(errno));

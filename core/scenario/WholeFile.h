@@ -14,6 +14,11 @@ namespace rastrel::scenario {
 // CannotRead, or TooLarge (with the file's size when it is known).
 std::string ReadWholeFile(const std::string& path, long long limit);
 
+// Refuses a file of more than `limit` bytes, before it is read: a ScenarioError
+// (TooLarge) naming the file and its size. For bytes that come from elsewhere
+// (a browser's file picker) as for a file read here.
+void CheckFileSize(const std::string& path, long long size, long long limit);
+
 // Writes `bytes` to `path` through a temporary file in the same folder that
 // replaces the old file only once it is complete, so that a failed save
 // leaves the old file as it was. A link is followed to the file it names;

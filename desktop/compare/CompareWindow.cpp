@@ -21,6 +21,8 @@
 #include <algorithm>
 
 #include "canvas/GridSurface.h"
+#include "inspect/ComparisonTable.h"
+#include "view/CanvasAccessible.h"
 #include "view/CanvasView.h"
 #include "compare/CompareMarks.h"
 #include "files/CopyKeys.h"
@@ -45,7 +47,7 @@ constexpr int kSampleSide = 24;  // the legend's samples, at the usual scale
 const QSize kDesignedSize{1200, 760};
 const QColor kAxesColour{200, 200, 200};
 
-QString Letter(std::size_t drawing) { return QString(QChar('A' + static_cast<int>(drawing))); }
+QString Letter(std::size_t drawing) { return QString::fromStdString(inspect::DrawingLetter(drawing)); }
 
 // What the figures table shows of one drawing.
 struct Column {
@@ -54,70 +56,35 @@ struct Column {
     bool exactKnown;  // distances are measured from a known exact shape
 };
 
-// One row of the figures table: its caption and what it shows for a drawing
-// (a count, a distance, a text, or nothing).
+// What a row of the figures table holds for a drawing as a value (a count,
+// a distance, a text, or nothing), in the rows of the core's FigureTable.
 struct Figure {
-    const char* caption;
     QVariant (*value)(const Column&);
 };
 
 QVariant Count(std::size_t n) { return QVariant::fromValue(static_cast<qulonglong>(n)); }
 QVariant Length(std::optional<double> v) { return v ? QVariant(*v) : QVariant(); }
 
-QString ResultText(const ComparedDrawing& d) {
-    if (!d.failure) return QStringLiteral("Drawn");
-    QString reason = QString::fromStdString(d.failure->message);
-    if (!reason.isEmpty()) reason[0] = reason[0].toUpper();
-    return "Stopped: " + reason + ".";
-}
-
-QString WidthText(const ComparedDrawing& d) {
-    QString text = QString::number(d.thicknessAfter);
-    if (d.thicknessAfter != d.variant.thickness)
-        text += QStringLiteral(" (raised from %1)").arg(d.variant.thickness);
-    return text;
-}
-
 QVariant Distance(const Column& c, double d) { return c.exactKnown ? QVariant(d) : QVariant(); }
 
 const Figure kFigures[] = {
-    {"Result", [](const Column& c) { return QVariant(ResultText(c.drawing)); }},
-    {"Pen width", [](const Column& c) { return QVariant(WidthText(c.drawing)); }},
-    {"Pixels plotted", [](const Column& c) { return Count(c.metrics.plotted); }},
-    {"Distinct pixels", [](const Column& c) { return Count(c.metrics.distinct); }},
-    {"Plotted more than once", [](const Column& c) { return Count(c.metrics.repeated); }},
-    {"Only in this drawing", [](const Column& c) { return Count(c.metrics.onlyHere); }},
-    {"Largest distance", [](const Column& c) { return Distance(c, c.metrics.maxDistance); }},
-    {"Mean distance", [](const Column& c) { return Distance(c, c.metrics.meanDistance); }},
-    {"Gaps", [](const Column& c) { return Count(c.metrics.Gaps()); }},
-    {"  empty columns", [](const Column& c) { return Count(c.metrics.emptyColumns); }},
-    {"  empty rows", [](const Column& c) { return Count(c.metrics.emptyRows); }},
-    {"  breaks in 8-connectivity", [](const Column& c) { return Count(c.metrics.breaks); }},
-    {"Thinnest width", [](const Column& c) { return Length(c.metrics.thinnest); }},
-    {"Thickest width", [](const Column& c) { return Length(c.metrics.thickest); }},
+    {[](const Column& c) { return QVariant(QString::fromStdString(inspect::ResultText(c.drawing))); }},
+    {[](const Column& c) { return QVariant(QString::fromStdString(inspect::WidthText(c.drawing))); }},
+    {[](const Column& c) { return Count(c.metrics.plotted); }},
+    {[](const Column& c) { return Count(c.metrics.distinct); }},
+    {[](const Column& c) { return Count(c.metrics.repeated); }},
+    {[](const Column& c) { return Count(c.metrics.onlyHere); }},
+    {[](const Column& c) { return Distance(c, c.metrics.maxDistance); }},
+    {[](const Column& c) { return Distance(c, c.metrics.meanDistance); }},
+    {[](const Column& c) { return Count(c.metrics.Gaps()); }},
+    {[](const Column& c) { return Count(c.metrics.emptyColumns); }},
+    {[](const Column& c) { return Count(c.metrics.emptyRows); }},
+    {[](const Column& c) { return Count(c.metrics.breaks); }},
+    {[](const Column& c) { return Length(c.metrics.thinnest); }},
+    {[](const Column& c) { return Length(c.metrics.thickest); }},
 };
 
-QString Shown(const QVariant& v) {
-    if (!v.isValid()) return QStringLiteral("\u2014");
-    if (v.typeId() == QMetaType::Double) return QString::number(v.toDouble(), 'f', 3);
-    return v.toString();
-}
-
 std::int16_t Width(int w) { return static_cast<std::int16_t>(std::clamp(w, 1, kMostWidth)); }
-
-// What a fresh comparison of the parameters starts with: all three algorithms
-// for a line, the pens for a circle; the pens at the current width, or at 5
-// when there is no pen now, so that they differ; the current width against
-// the next one.
-inspect::CompareChoice FirstChoice(inspect::Shape shape, const DrawingParams& p) {
-    inspect::CompareChoice c;
-    c.by = shape == inspect::Shape::Line ? CompareBy::Algorithms : CompareBy::Pens;
-    c.algorithms.assign(std::begin(kAlgorithms), std::end(kAlgorithms));
-    c.penWidth = p.Thickness > 1 ? Width(p.Thickness) : std::int16_t{5};
-    const std::int16_t w = Width(p.Thickness);
-    c.widths = {w, w < kMostWidth ? Width(w + 1) : Width(w - 1)};
-    return c;
-}
 
 QSpinBox* WidthBox(const char* name, const char* accessible, QWidget* parent) {
     auto* box = new QSpinBox(parent);
@@ -153,7 +120,7 @@ CompareWindow::CompareWindow(inspect::Shape shape, const DrawingParams& params,
     FollowStyle();
     connect(&OverlayStyleChanges(), &OverlayStyleSignals::changed, this,
             &CompareWindow::FollowStyle);
-    Choose(FirstChoice(shape, params));
+    Choose(inspect::FirstChoice(shape, params));
 }
 
 QSize CompareWindow::Fitted(QSize size) const {
@@ -231,6 +198,17 @@ QWidget* CompareWindow::BuildCanvas() {
     view_ = new CanvasView(box);
     view_->setObjectName("picCompare");
     view_->setAccessibleName("Compared drawings");
+    // A screen reader on the view hears what each drawing plotted.
+    DescribeCanvasOnDemand(view_, [this] {
+        QStringList parts;
+        for (std::size_t i = 0; i < result_.drawings.size(); ++i) {
+            const auto& failure = result_.drawings[i].failure;
+            parts << Letter(i) + ": " + Caption(i) + ", " +
+                         (failure ? "stopped: " + QString::fromStdString(failure->message)
+                                  : QString::number(result_.metrics.at(i).distinct) + " pixels");
+        }
+        return parts.join("; ");
+    });
     view_->SetPictureSize(canvasSize_);
     GridSurface& picture = view_->Surface();
     picture.SetBackColour(Rgb{255, 255, 255});
@@ -392,19 +370,11 @@ void CompareWindow::Rerun() {
     ShowLegend();
     ShowNote();
     view_->UpdatePicture();
+    TellDescriptionChanged(view_);
 }
 
 QString CompareWindow::Caption(std::size_t drawing) const {
-    const inspect::Variant& v = result_.drawings.at(drawing).variant;
-    switch (Choice().by) {
-        case CompareBy::Algorithms:
-            return QString::fromStdString(v.algorithm);
-        case CompareBy::Pens:
-            return QString::fromStdString(v.pen);
-        case CompareBy::Widths:
-            break;
-    }
-    return QStringLiteral("Width %1").arg(v.thickness);
+    return QString::fromStdString(inspect::DrawingCaption(Choice().by, result_.drawings.at(drawing).variant));
 }
 
 void CompareWindow::ShowTable() {
@@ -413,8 +383,10 @@ void CompareWindow::ShowTable() {
     tblCompare_->clear();
     tblCompare_->setRowCount(rows);
     tblCompare_->setColumnCount(columns);
+    // The texts are the core's; each item also keeps its figure as a value.
+    const std::vector<inspect::FigureRow> table = inspect::FigureTable(result_);
     QStringList figureCaptions;
-    for (const Figure& f : kFigures) figureCaptions << f.caption;
+    for (const inspect::FigureRow& r : table) figureCaptions << QString::fromStdString(r.caption);
     tblCompare_->setVerticalHeaderLabels(figureCaptions);
     // The header draws its icons at the style's small icon size, whatever the scale.
     const int iconSide = tblCompare_->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr,
@@ -428,12 +400,12 @@ void CompareWindow::ShowTable() {
         for (int row = 0; row < rows; ++row) {
             const QVariant value =
                 kFigures[row].value({result_.drawings[d], result_.metrics[d], result_.exact.known});
-            auto* item = new QTableWidgetItem(Shown(value));
+            const auto r = static_cast<std::size_t>(row);
+            auto* item = new QTableWidgetItem(QString::fromStdString(table[r].cells[d]));
             item->setData(Qt::UserRole, value);
             item->setToolTip(item->text());
-            item->setTextAlignment(value.typeId() == QMetaType::QString
-                                       ? Qt::AlignLeft | Qt::AlignVCenter
-                                       : Qt::AlignRight | Qt::AlignVCenter);
+            item->setTextAlignment(table[r].text ? Qt::AlignLeft | Qt::AlignVCenter
+                                                 : Qt::AlignRight | Qt::AlignVCenter);
             tblCompare_->setItem(row, col, item);
         }
     }
@@ -479,17 +451,7 @@ void CompareWindow::ShowLegend() {
     entries_->show();
 }
 
-void CompareWindow::ShowNote() {
-    QString note;
-    if (result_.slopeWarning)
-        note = "Draw warns \u201c" + SlopeWarningText().replace('\n', "\u201d, \u201c") +
-               "\u201d before this line. The warning holds for every drawing here and is not shown "
-               "for each. ";
-    note +=
-        "Each drawing runs on a copy of the parameters and on a canvas of its own: "
-        "the picture and the parameters stay as they are.";
-    lblNote_->setText(note);
-}
+void CompareWindow::ShowNote() { lblNote_->setText(QString::fromStdString(inspect::ComparisonNote(result_))); }
 
 void CompareWindow::ShowPixel(QPoint pixel) {
     const QPoint c = view_->Mapping().PixelToCartesian(pixel);
@@ -513,7 +475,7 @@ void CompareWindow::FitDrawings() {
     }
     if (box.isEmpty()) return;
     box.adjust(-1, -1, 1, 1);  // a pixel's room all round
-    const QSize room = view_->ViewSize();
+    const QSize room = view_->ViewSizeAt(kZoomFactors.back());  // magnified, beside its rulers
     view_->ZoomKeepingCentre(FitZoomFactor(box.width(), box.height(), room.width(), room.height()));
     view_->CentreOn(QRectF(box).center());
 }

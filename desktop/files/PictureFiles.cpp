@@ -1,6 +1,7 @@
 #include "files/PictureFiles.h"
 
 #include <QBuffer>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
 #include <QSvgGenerator>
@@ -11,7 +12,11 @@
 
 namespace rastrel::ui {
 
-QImage ViewImage(const CanvasView& view) { return view.viewport()->grab().toImage(); }
+QImage ViewImage(const CanvasView& view) {
+    // The view with the rulers beside it, when magnified.
+    const QRect shown = view.viewport()->geometry();
+    return const_cast<CanvasView&>(view).grab(QRect(QPoint(0, 0), shown.bottomRight())).toImage();
+}
 
 QByteArray PngBytes(const QImage& image) {
     QByteArray bytes;
@@ -54,7 +59,7 @@ void PaintGrid(QPainter& painter, QSize pixels, int factor) {
 QByteArray ViewSvg(const CanvasView& view) {
     const QRect pixels = SvgPixels(view);
     const int f = view.Factor();
-    const QSize size = pixels.size() * f;
+    const QSize area = pixels.size() * f;
     const ViewMapping shown = view.Mapping();
     const ViewMapping m{f, pixels.topLeft() * f, shown.origin};
 
@@ -63,24 +68,30 @@ QByteArray ViewSvg(const CanvasView& view) {
     buffer.open(QIODevice::WriteOnly);
     QSvgGenerator svg;
     svg.setOutputDevice(&buffer);
+    svg.setResolution(96);
+    // Magnified, the rulers stand above and left of the pixels, as in the view.
+    const RulerSizes rulers = f > 1 ? RulerThickness(QFontMetrics(QFont(), &svg)) : RulerSizes{};
+    const QPoint corner(rulers.left, rulers.top);
+    const QSize size = area + QSize(rulers.left, rulers.top);
     svg.setSize(size);
     svg.setViewBox(QRect(QPoint(0, 0), size));
-    svg.setResolution(96);
     svg.setTitle("Rastrel canvas");
 
     const QImageSurface& surface = view.Surface();
     const Rgb back = surface.BackColour();
     QPainter painter(&svg);
-    painter.fillRect(QRect(QPoint(0, 0), size), ColourOf(back));
+    if (f > 1)
+        PaintRulers(painter, m, QRect(corner, area), QSize(surface.Width(), surface.Height()));
+    painter.translate(corner);
+    painter.fillRect(QRect(QPoint(0, 0), area), ColourOf(back));
     for (int y = pixels.top(); y <= pixels.bottom(); ++y)
         for (int x = pixels.left(); x <= pixels.right(); ++x) {
             const Rgb c = surface.PixelAt(x, y);
             if (c != back) painter.fillRect(m.BlockOf(QPoint(x, y)), ColourOf(c));
         }
     if (view.GridShown() && f >= kGridFromFactor) PaintGrid(painter, pixels.size(), f);
-    const QRect all(QPoint(0, 0), size);
     painter.setRenderHint(QPainter::Antialiasing);
-    view.PaintOver(painter, m, all, all);
+    view.PaintOver(painter, m, QRect(QPoint(0, 0), area));
     painter.end();
     return bytes;
 }

@@ -8,8 +8,8 @@ namespace rastrel::ui {
 
 class CanvasView;
 
-// The view as the screen shows it: magnified, with the grid, the exact shape
-// and the step being shown, in device pixels.
+// The view as the screen shows it: magnified, with the grid, the exact shape,
+// the step being shown and the rulers beside it, in device pixels.
 QImage ViewImage(const CanvasView& view);
 
 // An image as a PNG file holds it.
@@ -22,7 +22,8 @@ QRect SvgPixels(const CanvasView& view);
 // The magnified view as SVG, for slides: the pixels of SvgPixels, each a
 // square of factor x factor units (the background as one rectangle under
 // them, every other pixel as a square of its own), then the grid, the exact
-// shape, the step being shown and the axis ticks as lines and text.
+// shape and the step being shown; magnified, the rulers above and left of
+// them, their ticks as lines and text.
 QByteArray ViewSvg(const CanvasView& view);
 
 }  // namespace rastrel::ui

@@ -13,6 +13,7 @@
 #include "inspect/Recording.h"
 #include "inspect/StepTable.h"
 #include "view/CanvasView.h"
+#include "widgets/LiveLabel.h"
 #include "widgets/MenuTable.h"
 #include "view/OverlayStyle.h"
 #include "stepping/StepThrough.h"
@@ -103,13 +104,13 @@ GuessMode::GuessMode(StepThrough& stepping, CanvasView& view, QMenu& drawMenu)
     button_->setAutoDefault(false);
     button_->setFocusPolicy(Qt::StrongFocus);
     button_->setAccessibleName("Guess the next pixel");
-    scoreText_ = new QLabel(row);
+    scoreText_ = new LiveLabel(row);
     scoreText_->setObjectName("lblScore");
     scoreText_->setTextFormat(Qt::PlainText);
     scoreText_->setAccessibleName("Score");
     line->addWidget(button_);
     line->addWidget(scoreText_, 1);
-    text_ = new QLabel(row);
+    text_ = new LiveLabel(row);
     text_->setObjectName("lblGuess");
     text_->setTextFormat(Qt::PlainText);
     text_->setWordWrap(true);
@@ -213,14 +214,19 @@ void GuessMode::Pick(bool upper) {
         if (upper ? candidates[i].y > candidates[best].y : candidates[i].y < candidates[best].y)
             best = i;
     question_->picked = best;
+    ShowText();  // says which pixel is picked
     view_.UpdatePicture();
 }
 
 void GuessMode::ShowText() {
     const bool on = On();
-    scoreText_->setText(on ? QString::fromStdString(score_.Text()) : QString());
+    const QString score = on ? QString::fromStdString(score_.Text()) : QString();
+    scoreText_->SetLiveText(score);
     QString text;
-    if (question_) {
+    if (question_ && question_->picked) {
+        text = QStringLiteral("You picked %1. Press Enter to answer, or Up or Down to change.")
+                   .arg(PointText(question_->candidates.candidates[*question_->picked]));
+    } else if (question_) {
         const auto& c = question_->candidates.candidates;
         text = QStringLiteral(
                    "Which pixel does step %1 plot, %2 or %3? Click it on the canvas, or "
@@ -233,13 +239,16 @@ void GuessMode::ShowText() {
     } else if (on && stepping_.Active()) {
         text = QStringLiteral("Step on to guess the next pixel.");
     }
-    text_->setText(text);
+    text_->SetLiveText(text);
     text_->setVisible(on);
     scoreText_->setVisible(on);
     if (!stepping_.Active()) return;
-    // The canvas describes the step shown, and then the question or the verdict.
+    // The canvas describes the step shown, the score, and then the question
+    // (with the pixel picked) or the verdict: a screen reader on the canvas
+    // reads each change there.
     QString description = QString::fromStdString(
         inspect::StepDescription(*stepping_.Recorded(), stepping_.Current()));
+    if (on) description += QStringLiteral("\nScore: ") + score;
     if (question_ || mark_) description += QStringLiteral("\n") + text;
     view_.setAccessibleDescription(description);
 }

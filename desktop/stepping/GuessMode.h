@@ -18,6 +18,7 @@ class QPushButton;
 namespace rastrel::ui {
 
 class CanvasView;
+class LiveLabel;
 class StepThrough;
 
 // The guess-the-next-pixel exercise of the step mode. With "&Guess" on (G,
@@ -59,8 +60,8 @@ class GuessMode : public QObject {
     CanvasView& view_;
     QAction* action_ = nullptr;
     QPushButton* button_ = nullptr;
-    QLabel* scoreText_ = nullptr;
-    QLabel* text_ = nullptr;
+    LiveLabel* scoreText_ = nullptr;
+    LiveLabel* text_ = nullptr;
     struct Question {
         std::size_t step = 0;
         inspect::Candidates candidates;

@@ -11,6 +11,7 @@
 
 #include "inspect/StepTable.h"
 #include "files/CopyKeys.h"
+#include "widgets/LiveLabel.h"
 
 namespace rastrel::ui {
 
@@ -98,12 +99,12 @@ StepsPanel::StepsPanel(QWidget* parent) : QWidget(parent) {
     speedRow->addWidget(speedText_);
     speedRow->addWidget(speed_, 1);
 
-    position_ = new QLabel(this);
+    position_ = new LiveLabel(this);
     position_->setObjectName("lblStepOf");
     position_->setTextFormat(Qt::PlainText);
     position_->setAccessibleName("Current step");
     column->addWidget(position_);
-    text_ = new QLabel(this);
+    text_ = new LiveLabel(this);
     text_->setObjectName("lblStepText");
     text_->setTextFormat(Qt::PlainText);
     text_->setWordWrap(true);
@@ -155,8 +156,8 @@ void StepsPanel::SetRecording(const inspect::Recording* recording) {
         // Emptied as texts, not cleared: a cleared label no longer measures
         // itself again when the font changes (presenting ends), and would
         // keep the larger font's height.
-        position_->setText(QString());
-        text_->setText(QString());
+        position_->SetLiveText({});
+        text_->SetLiveText({});
     }
 }
 
@@ -177,10 +178,14 @@ void StepsPanel::changeEvent(QEvent* event) {
 }
 
 void StepsPanel::ShowStep(std::size_t k, std::size_t count, const QString& text) {
-    position_->setText(QStringLiteral("step %1 of %2").arg(k).arg(count));
-    text_->setText(text);
-    for (QWidget* w : std::initializer_list<QWidget*>{this, position_, text_, table_})
+    const QString position = QStringLiteral("step %1 of %2").arg(k).arg(count);
+    // A screen reader reads the new position and the step's text as they
+    // change, and the position label tells both.
+    position_->SetLiveText(position);
+    text_->SetLiveText(text);
+    for (QWidget* w : std::initializer_list<QWidget*>{this, text_, table_})
         w->setAccessibleDescription(text);
+    position_->setAccessibleDescription(position + ": " + text);
     showing_ = true;
     const QModelIndex row = model_.index(static_cast<int>(k), 0);
     table_->selectionModel()->setCurrentIndex(

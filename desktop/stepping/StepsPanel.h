@@ -13,6 +13,8 @@ class QTableView;
 
 namespace rastrel::ui {
 
+class LiveLabel;
+
 // The step table: one row per step of a recording, with the columns of the
 // trace's step table for its algorithm and the pixels plotted.
 class StepTableModel : public QAbstractTableModel {
@@ -71,8 +73,8 @@ class StepsPanel : public QWidget {
     QPushButton* play_ = nullptr;
     QSlider* speed_ = nullptr;
     QLabel* speedText_ = nullptr;
-    QLabel* position_ = nullptr;
-    QLabel* text_ = nullptr;
+    LiveLabel* position_ = nullptr;
+    LiveLabel* text_ = nullptr;
     QTableView* table_ = nullptr;
     QPushButton* export_ = nullptr;
     StepTableModel model_;

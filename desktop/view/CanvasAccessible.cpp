@@ -1,8 +1,10 @@
 #include "view/CanvasAccessible.h"
 
-#include <QAccessibleWidget>
 #include <QVariant>
 #include <QWidget>
+
+#include "view/CanvasView.h"
+#include "widgets/OwnAccessible.h"
 
 namespace rastrel::ui {
 namespace {
@@ -11,12 +13,12 @@ constexpr const char* kDescribe = "rastrelDescribe";
 
 using Describe = std::function<QString()>;
 
-class CanvasAccessible final : public QAccessibleWidget {
+class CanvasAccessible final : public OwnAccessibleWidget {
   public:
-    explicit CanvasAccessible(QWidget* w) : QAccessibleWidget(w, QAccessible::Canvas) {}
+    explicit CanvasAccessible(QWidget* w) : OwnAccessibleWidget(w, QAccessible::Canvas) {}
 
     QString text(QAccessible::Text t) const override {
-        if (t != QAccessible::Description) return QAccessibleWidget::text(t);
+        if (t != QAccessible::Description) return OwnAccessibleWidget::text(t);
         const QString own = widget()->accessibleDescription();
         if (!own.isEmpty()) return own;
         const QVariant describe = widget()->property(kDescribe);
@@ -25,18 +27,23 @@ class CanvasAccessible final : public QAccessibleWidget {
 };
 
 QAccessibleInterface* CanvasFactory(const QString&, QObject* object) {
-    if (!object || !object->isWidgetType() || !object->property(kDescribe).isValid()) return nullptr;
-    return new CanvasAccessible(static_cast<QWidget*>(object));
+    auto* view = qobject_cast<CanvasView*>(object);
+    return view ? new CanvasAccessible(view) : nullptr;
 }
 
 }  // namespace
 
-void DescribeCanvasOnDemand(QWidget* view, std::function<QString()> describe) {
+void InstallCanvasAccessible() {
     static const bool installed = [] {
         QAccessible::installFactory(CanvasFactory);
+        // The windows that hold a canvas read as windows too.
+        InstallWindowAccessibles();
         return true;
     }();
     (void)installed;
+}
+
+void DescribeCanvasOnDemand(QWidget* view, std::function<QString()> describe) {
     view->setProperty(kDescribe, QVariant::fromValue(Describe(std::move(describe))));
 }
 

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "view/ColourVision.h"
@@ -62,50 +63,120 @@ QRect PixelsIn(const ViewMapping& m, const QRect& viewRect, QSize picture) {
     return QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
-void PaintAxisTicks(QPainter& painter, const ViewMapping& m, const QRect& view, QSize picture) {
-    const QFontMetrics fm = painter.fontMetrics();
-    const int labelWidth = fm.horizontalAdvance(QStringLiteral("-00000")) + 8;
-    const int textHeight = fm.height();
-    const int step = TickSpacing(m.factor, labelWidth);
-    // The Cartesian range in sight, within the picture.
-    const QRect pixels = PixelsIn(m, view, picture);
-    if (pixels.isEmpty()) return;
-    const QPoint lowLeft = m.PixelToCartesian(pixels.bottomLeft());
-    const QPoint highRight = m.PixelToCartesian(pixels.topRight());
-    // Ticks and labels sit below the x axis and left of the y axis, so that
-    // the first quadrant stays clear; an axis out of sight lends its labels
-    // to the nearest edge of the view.
-    const QRect originBlock = m.BlockOf(m.origin);
-    const int below =
-        std::clamp(originBlock.bottom() + 1, view.top(), view.bottom() - textHeight - 6);
-    const int leftOf =
-        std::clamp(originBlock.left(), view.left() + labelWidth + 6, view.right() + 1);
+namespace {
 
+const QColor kRulerEdge{150, 150, 150};
+const QColor kRulerMinor{130, 130, 130};
+const QColor kRulerHover{0, 114, 178, 80};
+// The ticks' lengths grow with the labels' text (presenting, a screen of
+// ratio 2): the labelled ones, and the short ones at the pixels' edges.
+struct TickLengths {
+    int major, minor;
+};
+TickLengths TicksFor(const QFontMetrics& fm) {
+    const int major = std::max(5, static_cast<int>(std::lround(fm.height() * 0.4)));
+    return {major, std::max(2, major / 3)};
+}
+
+int LabelWidth(const QFontMetrics& fm) { return fm.horizontalAdvance(QStringLiteral("-0000")); }
+
+// The first multiple of `step` at or above `low`.
+int FirstMultiple(int low, int step) {
+    return static_cast<int>(std::ceil(low / double(step))) * step;
+}
+
+// One ruler: where it lies (without its edge that faces the view), and what
+// it shows: the Cartesian values in sight and where each value's column
+// (row) starts along it.
+struct Ruler {
+    QRect area;
+    bool alongTop = true;
+    int low = 0, high = -1;
+    std::function<int(int)> start;
+};
+
+// A tick `length` long from the ruler's edge that faces the view, `width`
+// across from `at`.
+void Tick(QPainter& painter, const Ruler& r, int at, int width, int length, const QColor& colour) {
+    if (r.alongTop)
+        painter.fillRect(at, r.area.bottom() + 1 - length, width, length, colour);
+    else
+        painter.fillRect(r.area.right() + 1 - length, at, length, width, colour);
+}
+
+void PaintTicks(QPainter& painter, const Ruler& r, int factor, int step) {
+    const QFontMetrics fm = painter.fontMetrics();
+    const auto [major, minor] = TicksFor(fm);
+    painter.save();
+    painter.setClipRect(r.area, Qt::IntersectClip);  // ticks and labels stay on their ruler
+    if (factor >= kGridFromFactor)
+        for (int v = r.low - 1; v <= r.high + 1; ++v)
+            Tick(painter, r, r.start(v), 1, minor, kRulerMinor);
+    painter.setPen(Qt::black);
+    for (int v = FirstMultiple(r.low, step); v <= r.high; v += step) {
+        // Over the middle device pixel of the square, or the middle two.
+        const int from = r.start(v) + (factor - 1) / 2, to = r.start(v) + factor / 2;
+        Tick(painter, r, from, to - from + 1, major, Qt::black);
+        const int middle = (from + to + 1) / 2;
+        if (r.alongTop)
+            painter.drawText(QRect(middle - LabelWidth(fm), r.area.top(), 2 * LabelWidth(fm),
+                                   r.area.height() - major),
+                             Qt::AlignCenter, QString::number(v));
+        else
+            painter.drawText(QRect(r.area.left(), middle - fm.height(), r.area.width() - major - 3,
+                                   2 * fm.height()),
+                             Qt::AlignRight | Qt::AlignVCenter, QString::number(v));
+    }
+    painter.restore();
+}
+
+}  // namespace
+
+RulerSizes RulerThickness(const QFontMetrics& fm) {
+    const int major = TicksFor(fm).major;
+    return {fm.height() + major + 3, LabelWidth(fm) + major + 6};
+}
+
+void PaintRulers(QPainter& painter, const ViewMapping& m, const QRect& view, QSize picture,
+                 std::optional<QPoint> hovered) {
+    const QFontMetrics fm = painter.fontMetrics();
+    const RulerSizes size = RulerThickness(fm);
+    painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
-    const auto label = [&](const QRect& box, int align, const QString& text) {
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(QColor(255, 255, 255, 200));
-        painter.drawRect(fm.boundingRect(box, align, text).adjusted(-2, 0, 2, 0));
-        painter.setPen(Qt::black);
-        painter.drawText(box, align, text);
-    };
-    const auto first = [step](int low) {
-        return static_cast<int>(std::ceil(low / double(step))) * step;
-    };
-    for (int x = first(lowLeft.x()); x <= highRight.x(); x += step) {
-        if (x == 0) continue;
-        const int at = m.BlockOf(m.CartesianToPixel(x, 0)).center().x();
-        painter.fillRect(at, below, 1, 4, Qt::black);
-        label(QRect(at - labelWidth / 2, below + 5, labelWidth, textHeight), Qt::AlignCenter,
-              QString::number(x));
+    const QRect all(view.left() - size.left, view.top() - size.top, size.left + view.width(),
+                    size.top + view.height());
+    painter.fillRect(QRect(all.topLeft(), QSize(all.width(), size.top)), kRulerBack);
+    painter.fillRect(QRect(all.topLeft(), QSize(size.left, all.height())), kRulerBack);
+    // The edges that face the view, through the corner.
+    painter.fillRect(QRect(all.left(), view.top() - 1, all.width(), 1), kRulerEdge);
+    painter.fillRect(QRect(view.left() - 1, all.top(), 1, all.height()), kRulerEdge);
+    Ruler top{QRect(view.left(), all.top(), view.width(), size.top - 1), true, 0, -1, {}};
+    Ruler left{QRect(all.left(), view.top(), size.left - 1, view.height()), false, 0, -1, {}};
+    if (hovered) {
+        const QRect block = m.BlockOf(*hovered).translated(view.topLeft());
+        painter.fillRect(
+            QRect(block.left(), top.area.top(), block.width(), top.area.height()) & top.area,
+            kRulerHover);
+        painter.fillRect(
+            QRect(left.area.left(), block.top(), left.area.width(), block.height()) & left.area,
+            kRulerHover);
     }
-    for (int y = first(lowLeft.y()); y <= highRight.y(); y += step) {
-        if (y == 0) continue;
-        const int at = m.BlockOf(m.CartesianToPixel(0, y)).center().y();
-        painter.fillRect(leftOf - 4, at, 4, 1, Qt::black);
-        label(QRect(leftOf - 6 - labelWidth, at - textHeight / 2, labelWidth, textHeight),
-              Qt::AlignRight | Qt::AlignVCenter, QString::number(y));
+    const QRect pixels = PixelsIn(m, QRect(QPoint(0, 0), view.size()), picture);
+    if (!pixels.isEmpty()) {
+        const QPoint lowLeft = m.PixelToCartesian(pixels.bottomLeft());
+        const QPoint highRight = m.PixelToCartesian(pixels.topRight());
+        top.low = lowLeft.x();
+        top.high = highRight.x();
+        top.start = [&](int x) { return view.left() + m.BlockOf(m.CartesianToPixel(x, 0)).left(); };
+        left.low = lowLeft.y();
+        left.high = highRight.y();
+        left.start = [&](int y) { return view.top() + m.BlockOf(m.CartesianToPixel(0, y)).top(); };
+        // Labels far enough apart for the widest of them, with room to spare.
+        const int step = TickSpacing(m.factor, fm.horizontalAdvance(QStringLiteral("-00000")) + 8);
+        PaintTicks(painter, top, m.factor, step);
+        PaintTicks(painter, left, m.factor, step);
     }
+    painter.restore();
 }
 
 void PaintExactShape(QPainter& painter, const ViewMapping& m, const QRect& exposed,

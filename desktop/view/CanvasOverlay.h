@@ -3,11 +3,13 @@
 #include <QColor>
 #include <QImage>
 #include <QRect>
+#include <optional>
 
 #include "canvas/Rgb.h"
 #include "view/ExactShape.h"
 #include "view/ViewMapping.h"
 
+class QFontMetrics;
 class QPainter;
 
 namespace rastrel::ui {
@@ -22,10 +24,25 @@ inline const QColor kGridColour{96, 96, 96, 110};
 // The picture pixels whose squares meet a rectangle of the view.
 QRect PixelsIn(const ViewMapping& m, const QRect& viewRect, QSize picture);
 
-// Labelled ticks along both axes, below the x axis and left of the y axis;
-// where an axis is out of sight its labels keep to the nearest edge of the
-// view.
-void PaintAxisTicks(QPainter& painter, const ViewMapping& m, const QRect& view, QSize picture);
+// The rulers beside a magnified view, as image editors have them, so that
+// no label hides a pixel: along the top the Cartesian x of the columns,
+// along the left the y of the rows. A labelled tick stands over the middle
+// of every column (row) whose x (y) is a multiple of the tick spacing,
+// origin included; from the grid's factor on, short ticks mark each pixel's
+// edges as the grid does. Their thickness in device pixels, for the
+// painter's font:
+inline const QColor kRulerBack{240, 240, 240};
+struct RulerSizes {
+    int top = 0;   // the height of the ruler along the top
+    int left = 0;  // the width of the ruler along the left
+};
+RulerSizes RulerThickness(const QFontMetrics& fm);
+// Paints both rulers and the corner between them around `view`, the
+// painter's rectangle where the mapping's view coordinates start: the top
+// ruler right above it, the left one right beside it. A band on each marks
+// the column and the row of the pixel under the cursor, when there is one.
+void PaintRulers(QPainter& painter, const ViewMapping& m, const QRect& view, QSize picture,
+                 std::optional<QPoint> hovered = std::nullopt);
 // The exact shape, anti-aliased, two device pixels wide at the usual overlay
 // style on a screen of ratio 1.
 void PaintExactShape(QPainter& painter, const ViewMapping& m, const QRect& exposed,

@@ -1,5 +1,6 @@
 #include "view/CanvasView.h"
 
+#include <QEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "view/CanvasAccessible.h"
 #include "view/CanvasOverlay.h"
 #include "view/Magnification.h"
 #include "view/MagnifiedImage.h"
@@ -17,7 +19,38 @@
 
 namespace rastrel::ui {
 
+// A ruler beside the view, in the view's margin: each paints the rulers
+// about where the view starts, and shows the part that falls on it.
+class CanvasView::Ruler final : public QWidget {
+  public:
+    explicit Ruler(CanvasView& view) : QWidget(&view), view_(view) {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        hide();
+    }
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        const qreal r = devicePixelRatioF();
+        painter.scale(1 / r, 1 / r);
+        painter.setFont(view_.DeviceFont());
+        painter.fillRect(QRectF(QPointF(0, 0), QSizeF(size()) * r).toAlignedRect(), kRulerBack);
+        const QPoint viewAt = ((view_.viewport()->geometry().topLeft() - geometry().topLeft()) * r);
+        const QImageSurface& s = view_.Surface();
+        PaintRulers(painter, view_.Mapping(), QRect(viewAt, view_.ViewSize()),
+                    QSize(s.Width(), s.Height()), view_.hovered_);
+    }
+
+  private:
+    CanvasView& view_;
+};
+
 CanvasView::CanvasView(QWidget* parent) : QAbstractScrollArea(parent) {
+    InstallCanvasAccessible();
+    rulerTop_ = new Ruler(*this);
+    rulerTop_->setObjectName("rulerTop");
+    rulerLeft_ = new Ruler(*this);
+    rulerLeft_->setObjectName("rulerLeft");
     setFrameShape(QFrame::NoFrame);
     setFocusPolicy(Qt::StrongFocus);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -33,6 +66,49 @@ CanvasView::CanvasView(QWidget* parent) : QAbstractScrollArea(parent) {
 }
 
 qreal CanvasView::Ratio() const { return viewport()->devicePixelRatioF(); }
+
+QFont CanvasView::DeviceFont() const {
+    QFont f = font();
+    if (Ratio() != 1.0) f.setPointSizeF(f.pointSizeF() * Ratio());
+    return f;
+}
+
+QMargins CanvasView::RulerMargins(int factor) const {
+    if (factor <= 1) return {};
+    const RulerSizes device = RulerThickness(QFontMetrics(DeviceFont()));
+    const qreal r = Ratio();
+    return {static_cast<int>(std::ceil(device.left / r)),
+            static_cast<int>(std::ceil(device.top / r)), 0, 0};
+}
+
+void CanvasView::PlaceRulers(int factor) {
+    rulersFor_ = factor;  // the margins' own resize of the view comes back here
+    const QMargins m = RulerMargins(factor);
+    if (viewportMargins() != m) setViewportMargins(m);
+    const QRect v = viewport()->geometry();
+    rulerTop_->setGeometry(v.left() - m.left(), v.top() - m.top(), m.left() + v.width(), m.top());
+    rulerLeft_->setGeometry(v.left() - m.left(), v.top(), m.left(), v.height());
+    rulerTop_->setVisible(factor > 1);
+    rulerLeft_->setVisible(factor > 1);
+    UpdateRulers();
+}
+
+void CanvasView::SetHovered(std::optional<QPoint> pixel) {
+    if (pixel == hovered_) return;
+    hovered_ = pixel;
+    UpdateRulers();  // the band that follows the cursor
+}
+
+void CanvasView::UpdateRulers() {
+    rulerTop_->update();
+    rulerLeft_->update();
+}
+
+QSize CanvasView::ViewSizeAt(int factor) const {
+    const QMargins now = viewportMargins(), then = RulerMargins(factor);
+    const QSize more(now.left() - then.left(), now.top() - then.top());
+    return ViewSize() + QSize(qRound(more.width() * Ratio()), qRound(more.height() * Ratio()));
+}
 
 QPointF CanvasView::DevicePoint(QPointF logical) const { return logical * Ratio(); }
 
@@ -64,12 +140,14 @@ void CanvasView::SetPictureSize(QSize size) {
     }
     UpdateScrollBars();
     viewport()->update();
+    UpdateRulers();
 }
 
 void CanvasView::SetOriginPixel(QPoint origin) {
     if (origin == origin_) return;
     origin_ = origin;
     viewport()->update();
+    UpdateRulers();
 }
 
 QPointF CanvasView::ViewCentre() const {
@@ -89,6 +167,14 @@ void CanvasView::ZoomAbout(int factor, QPointF viewPoint) {
 void CanvasView::ApplyFactor(int factor, QPointF picturePoint, QPointF viewPoint, bool toCentre) {
     factor = std::clamp(factor, kZoomFactors.front(), kZoomFactors.back());
     if (beforeZoom) beforeZoom(factor);
+    // The rulers come or go before the factor changes, so that the view
+    // keeps its centre as it narrows; a point under the cursor moves with
+    // the view's corner.
+    const QMargins before = viewportMargins();
+    PlaceRulers(factor);
+    const QMargins after = viewportMargins();
+    if (!toCentre)
+        viewPoint -= QPointF(after.left() - before.left(), after.top() - before.top()) * Ratio();
     const bool changed = factor != factor_;
     factor_ = factor;
     UpdateScrollBars();
@@ -98,6 +184,7 @@ void CanvasView::ApplyFactor(int factor, QPointF picturePoint, QPointF viewPoint
     }
     ScrollTo(picturePoint * factor - viewPoint);
     viewport()->update();
+    UpdateRulers();
     if (changed) emit factorChanged(factor);
 }
 
@@ -220,26 +307,33 @@ void CanvasView::paintEvent(QPaintEvent* event) {
     painter.setClipRect(exposed);
     const ViewMapping m = Mapping();
     PaintPicture(painter, m, exposed);
-    PaintOver(painter, m, exposed, QRect(QPoint(0, 0), ViewSize()));
+    PaintOver(painter, m, exposed);
 }
 
-void CanvasView::PaintOver(QPainter& painter, const ViewMapping& m, const QRect& exposed,
-                           const QRect& view) const {
+void CanvasView::PaintOver(QPainter& painter, const ViewMapping& m, const QRect& exposed) const {
     if (m.factor > 1 && showExact_ && exact_)
         PaintExactShape(painter, m, exposed, *exact_,
                         ContrastingColour(surface_.BackColour(), surface_.DrawColour()));
     if (overlay_) overlay_(painter, m, exposed);
-    if (m.factor > 1) PaintAxisTicks(painter, m, view, QSize(surface_.Width(), surface_.Height()));
 }
 
 void CanvasView::resizeEvent(QResizeEvent* event) {
     QAbstractScrollArea::resizeEvent(event);
+    PlaceRulers(rulersFor_);
     UpdateScrollBars();
 }
 
+void CanvasView::changeEvent(QEvent* event) {
+    QAbstractScrollArea::changeEvent(event);
+    // A larger font (presenting) takes wider rulers.
+    if (event->type() == QEvent::FontChange) PlaceRulers(rulersFor_);
+}
+
 void CanvasView::scrollContentsBy(int, int) {
-    // The tick labels keep to the view's edges: paint the whole view again.
+    // The overlays may reach beyond what scrolls in: paint the whole view
+    // again, and the rulers with it.
     viewport()->update();
+    UpdateRulers();
 }
 
 void CanvasView::wheelEvent(QWheelEvent* event) {
@@ -282,7 +376,9 @@ void CanvasView::mouseMoveEvent(QMouseEvent* event) {
         return;
     }
     const QPoint pixel = Mapping().PixelAt(at);
-    if (QRect(0, 0, surface_.Width(), surface_.Height()).contains(pixel))
+    const bool onPicture = QRect(0, 0, surface_.Width(), surface_.Height()).contains(pixel);
+    SetHovered(onPicture ? std::optional(pixel) : std::nullopt);
+    if (onPicture)
         emit hovered(pixel);
     else
         emit hoverLeft();
@@ -300,7 +396,10 @@ void CanvasView::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 bool CanvasView::viewportEvent(QEvent* event) {
-    if (event->type() == QEvent::Leave) emit hoverLeft();
+    if (event->type() == QEvent::Leave) {
+        SetHovered(std::nullopt);
+        emit hoverLeft();
+    }
     if (event->type() == QEvent::Resize && !keepingCentre_) {
         // The view got more or less room (the status bar, the steps panel):
         // the picture point at its centre stays there, as far as the picture

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractScrollArea>
+#include <QMargins>
 #include <functional>
 #include <optional>
 
@@ -15,9 +16,10 @@ namespace rastrel::ui {
 // whole factor, nearest neighbour, one picture pixel to factor x factor
 // device pixels, and pans over it when it does not fit. Zooming and panning
 // never touch the picture. When magnified it draws over the pixels the grid
-// of pixel boundaries (from 8), a dot at each pixel's centre (from 16), tick
-// labels along the axes and the exact shape of the last drawing, and then
-// whatever overlay its owner paints.
+// of pixel boundaries (from 8), a dot at each pixel's centre (from 16) and
+// the exact shape of the last drawing, and then whatever overlay its owner
+// paints; rulers along its top and left edges, outside the pixels, name the
+// columns and rows.
 class CanvasView : public QAbstractScrollArea {
     Q_OBJECT
   public:
@@ -42,6 +44,8 @@ class CanvasView : public QAbstractScrollArea {
     ViewMapping Mapping() const;
     // The size of the visible area in device pixels.
     QSize ViewSize() const;
+    // What it would be at a factor: magnified, the rulers take their room.
+    QSize ViewSizeAt(int factor) const;
     // The picture point (in picture units) at the centre of the view.
     QPointF ViewCentre() const;
     // Magnifies by `factor` keeping the picture point at the view's centre
@@ -60,10 +64,12 @@ class CanvasView : public QAbstractScrollArea {
     void SetExactShape(std::optional<ExactShape> shape);
     void SetOverlay(Overlay overlay);
     bool GridShown() const { return showGrid_; }
-    // Paints what the view draws over its pixels (the exact shape, the
-    // overlay and the axis ticks) for a mapping, onto any painter: `view` is
-    // the whole area the ticks keep to.
-    void PaintOver(QPainter& painter, const ViewMapping& m, const QRect& exposed, const QRect& view) const;
+    // Paints what the view draws over its pixels (the exact shape and the
+    // overlay) for a mapping, onto any painter.
+    void PaintOver(QPainter& painter, const ViewMapping& m, const QRect& exposed) const;
+    // The room the rulers take beside the view at a factor, in points: none
+    // at 1, where there are no ticks.
+    QMargins RulerMargins(int factor) const;
 
     // Shows the picture again after drawing: all of it, or only the view
     // area over a rectangle of picture pixels.
@@ -79,6 +85,7 @@ class CanvasView : public QAbstractScrollArea {
     void factorChanged(int factor);
 
   protected:
+    void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
@@ -89,7 +96,14 @@ class CanvasView : public QAbstractScrollArea {
     bool viewportEvent(QEvent* event) override;
 
   private:
+    class Ruler;
     qreal Ratio() const;
+    // The widget's font at the size that paints it in device pixels.
+    QFont DeviceFont() const;
+    // Gives the rulers their room and their places for a factor.
+    void PlaceRulers(int factor);
+    void UpdateRulers();
+    void SetHovered(std::optional<QPoint> pixel);
     QPointF DevicePoint(QPointF logical) const;
     void ApplyFactor(int factor, QPointF picturePoint, QPointF viewPoint, bool toCentre);
     void UpdateScrollBars();
@@ -108,6 +122,10 @@ class CanvasView : public QAbstractScrollArea {
     Overlay overlay_;
     std::optional<QPointF> panFrom_;  // where a middle-button drag started (device pixels)
     QPoint panScroll_;                // the scroll position when it started
+    Ruler* rulerTop_ = nullptr;       // along the top, with the corner
+    Ruler* rulerLeft_ = nullptr;
+    int rulersFor_ = 1;  // the factor the rulers have their room for
+    std::optional<QPoint> hovered_;  // the picture pixel under the cursor
 };
 
 }  // namespace rastrel::ui

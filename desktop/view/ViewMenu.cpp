@@ -79,7 +79,7 @@ void ViewMenu::FitDrawing() {
     if (!pixels || pixels->isEmpty()) return;
     // The status bar takes its room first, so that the fit is for the view that is left.
     ShowStatusBarFor(kZoomFactors.back());
-    const QSize room = view_.ViewSize();
+    const QSize room = view_.ViewSizeAt(kZoomFactors.back());
     const int factor =
         FitZoomFactor(pixels->width(), pixels->height(), room.width(), room.height());
     view_.ZoomKeepingCentre(factor);

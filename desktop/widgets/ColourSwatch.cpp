@@ -1,20 +1,71 @@
 #include "widgets/ColourSwatch.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
 
+#include "widgets/OwnAccessible.h"
+
 namespace rastrel::ui {
 
+namespace {
+
+// A button that says its colour; a press clicks it once the bridge that
+// asked has its answer, since the click opens a modal colour chooser.
+class SwatchAccessible final : public OwnAccessibleWidget {
+  public:
+    explicit SwatchAccessible(ColourSwatch* swatch)
+        : OwnAccessibleWidget(swatch, QAccessible::Button) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t != QAccessible::Description) return OwnAccessibleWidget::text(t);
+        const QColor c = static_cast<const ColourSwatch*>(widget())->Colour();
+        return QStringLiteral("red %1, green %2, blue %3")
+            .arg(c.red())
+            .arg(c.green())
+            .arg(c.blue());
+    }
+    QStringList actionNames() const override {
+        return QStringList{pressAction()} + OwnAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& action) override {
+        if (action != pressAction()) return OwnAccessibleWidget::doAction(action);
+        auto* swatch = static_cast<ColourSwatch*>(widget());
+        QMetaObject::invokeMethod(
+            swatch, [swatch] { emit swatch->clicked(); }, Qt::QueuedConnection);
+    }
+    QStringList keyBindingsForAction(const QString& action) const override {
+        if (action == pressAction()) return {QStringLiteral("Space")};
+        return OwnAccessibleWidget::keyBindingsForAction(action);
+    }
+};
+
+QAccessibleInterface* SwatchFactory(const QString&, QObject* object) {
+    auto* swatch = qobject_cast<ColourSwatch*>(object);
+    return swatch ? new SwatchAccessible(swatch) : nullptr;
+}
+
+}  // namespace
+
 ColourSwatch::ColourSwatch(QColor colour, QWidget* parent) : QWidget(parent), colour_(colour) {
+    static const bool installed = [] {
+        QAccessible::installFactory(SwatchFactory);
+        return true;
+    }();
+    (void)installed;
     setFocusPolicy(Qt::StrongFocus);
 }
 
 void ColourSwatch::SetColour(QColor colour) {
+    const bool changed = colour != colour_;
     colour_ = colour;
     update();
+    if (!changed) return;
+    QAccessibleEvent told(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&told);
 }
 
 void ColourSwatch::paintEvent(QPaintEvent*) {

@@ -9,7 +9,8 @@ namespace rastrel::ui {
 
 // A colour swatch (picBG, picFG): a flat box filled with one colour, with a
 // Click event. It takes the keyboard focus in its turn, and Space, Enter or
-// Return on it click it.
+// Return on it click it. Assistive technologies see a button that tells its
+// colour and can be pressed.
 class ColourSwatch : public QWidget {
     Q_OBJECT
 public:

@@ -9,13 +9,11 @@
 #include <QPushButton>
 #include <algorithm>
 
-#include "raster/LineDraw.h"
+#include "inspect/Messages.h"
 
 namespace rastrel::ui {
 
-QString SlopeWarningText() {
-    return QString::fromUtf8(kSlopeWarningFirst) + '\n' + QString::fromUtf8(kSlopeWarningSecond);
-}
+QString SlopeWarningText() { return QString::fromStdString(inspect::SlopeWarningMessage()); }
 
 namespace {
 

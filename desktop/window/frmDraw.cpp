@@ -18,6 +18,7 @@
 #include "canvas/Plotting.h"
 #include "model/ComputationError.h"
 #include "inspect/DrawingSummary.h"
+#include "inspect/Messages.h"
 #include "widgets/AccessibleNames.h"
 #include "view/CanvasAccessible.h"
 #include "view/CanvasView.h"
@@ -68,15 +69,6 @@ void FillWith(QWidget* w, const QColor& colour) {
     p.setColor(w->backgroundRole(), colour);
     w->setPalette(p);
     w->setAutoFillBackground(true);
-}
-
-// Why a drawing stopped, as the failure message says it: the error's text
-// (which already shows its value shortened and escaped) with a capital first
-// letter.
-QString FailureReason(const rastrel::ComputationError& error) {
-    QString reason = QString::fromStdString(error.what());
-    if (!reason.isEmpty()) reason[0] = reason[0].toUpper();
-    return reason;
 }
 
 rastrel::Rgb ToRgb(const QColor& c) {
@@ -487,9 +479,9 @@ void frmDraw::ModifyData() {
 
 // The same message for a recorded drawing that failed, from the error's text.
 void frmDraw::ReportFailure(const QString& shape, const std::string& what) {
-    QString reason = QString::fromStdString(what);
-    if (!reason.isEmpty()) reason[0] = reason[0].toUpper();
-    interaction_->ShowFailure(this, "Drawing the " + shape + " stopped:\n" + reason + ".");
+    const auto drawn = shape == "line" ? rastrel::inspect::Shape::Line : rastrel::inspect::Shape::Circle;
+    interaction_->ShowFailure(
+        this, QString::fromStdString(rastrel::inspect::DrawingFailureMessage(drawn, what)));
 }
 
 void frmDraw::RunDrawing(const QString& shape, const std::function<void()>& draw) {
@@ -497,8 +489,7 @@ void frmDraw::RunDrawing(const QString& shape, const std::function<void()>& draw
         draw();
     } catch (const rastrel::ComputationError& e) {
         picArea_->UpdatePicture();  // what was drawn before the failure stays
-        interaction_->ShowFailure(
-            this, "Drawing the " + shape + " stopped:\n" + FailureReason(e) + ".");
+        ReportFailure(shape, e.what());
         return;
     }
     picArea_->UpdatePicture();

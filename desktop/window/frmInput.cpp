@@ -16,6 +16,7 @@
 #include <QStyleOptionButton>
 
 #include "model/ComputationError.h"
+#include "model/TypedValues.h"
 #include "model/VariantValue.h"
 #include "widgets/AccessibleNames.h"
 #include "widgets/DesignedLayout.h"
@@ -63,14 +64,11 @@ void ShowTextUsed(QLineEdit* box, bool used, const QString& need) {
     box->update();
 }
 
-// The Change of a box that stores its whole text, as text: X0, Y0 or X1.
-// Any text is kept; one that is no number is marked, since a drawing
-// cannot use it.
-void StoreText(QLineEdit* box, rastrel::VariantValue& target, const QString& name) {
-    target = rastrel::VariantValue::Text(box->text().toStdString());
-    ShowTextUsed(box, target.IsNumber(),
-                 QObject::tr("%1 needs a number such as 12 or -3.5 to be drawn; the text is kept as typed.")
-                     .arg(name));
+// The Change of a box: the core stores the text as the value rules say, and
+// the box shows whether the text is used as it stands.
+void Store(QLineEdit* box, rastrel::DrawingParams& params, rastrel::Field field) {
+    const rastrel::Stored stored = rastrel::StoreTyped(params, field, box->text().toStdString());
+    ShowTextUsed(box, stored.used, QString::fromStdString(stored.need));
 }
 
 QSlider* Slider(QSlider* slider, int maximum, int tickInterval) {
@@ -254,25 +252,13 @@ void frmInput::Load() {
 
 void frmInput::reject() { accept(); }
 
-void frmInput::txtX0_Change() { StoreText(txtX0_, params_.X0, QStringLiteral("X0")); }
-void frmInput::txtY0_Change() { StoreText(txtY0_, params_.Y0, QStringLiteral("Y0")); }
-void frmInput::txtX1_Change() { StoreText(txtX1_, params_.X1, QStringLiteral("X1")); }
-void frmInput::txtX_Change() { StoreText(txtX_, params_.X0, QStringLiteral("The centre's X")); }
-void frmInput::txtY_Change() { StoreText(txtY_, params_.Y0, QStringLiteral("The centre's Y")); }
-
-void frmInput::txtY1_Change() {
-    try {
-        params_.Y1 = rastrel::ToInt16(rastrel::VariantValue::Text(txtY1_->text().toStdString()));
-        ShowTextUsed(txtY1_, true, {});
-    } catch (const rastrel::ComputationError&) {
-        // Y1 is a 16-bit number: it keeps its last value until the box
-        // holds one again.
-        ShowTextUsed(txtY1_, false,
-                     tr("Y1 needs a number from -32768 to 32767 (a fraction is rounded: 12.5 gives 12). "
-                        "Until then Y1 keeps its last value, %1.")
-                         .arg(params_.Y1));
-    }
-}
+void frmInput::txtX0_Change() { Store(txtX0_, params_, rastrel::Field::X0); }
+void frmInput::txtY0_Change() { Store(txtY0_, params_, rastrel::Field::Y0); }
+void frmInput::txtX1_Change() { Store(txtX1_, params_, rastrel::Field::X1); }
+void frmInput::txtX_Change() { Store(txtX_, params_, rastrel::Field::X0); }
+void frmInput::txtY_Change() { Store(txtY_, params_, rastrel::Field::Y0); }
+// Y1 is a 16-bit number: it keeps its last value until the box holds one again.
+void frmInput::txtY1_Change() { Store(txtY1_, params_, rastrel::Field::Y1); }
 
 void frmInput::optAlgo_Click(int index) { params_.LineAlgo = kAlgoCaptions[static_cast<std::size_t>(index)]; }
 

@@ -78,6 +78,7 @@ const Printed kPrinted[] = {
     {"steps", {"line", "--x1=40", "--y1=7", "--steps"}},
     {"CSV", {"line", "--x1=40", "--y1=7", "--steps", "--csv"}},
     {"help", {"--help"}},
+    {"version", {"--version"}},
 };
 
 TEST(TraceFiles, PrintingToAFullDeviceFailsAndSaysSo) {

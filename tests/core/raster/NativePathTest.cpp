@@ -51,7 +51,17 @@ struct Outcome {
     int thickness = 0;
     int warnings = 0;
     std::string state;
+    std::vector<std::string> steps;  // what a step observer was told, when one watched
 };
+
+std::string StepText(const WalkStep& w) {
+    std::ostringstream out;
+    out << FormatDouble(w.x) << (w.start ? " start" : "") << (w.hasDecision ? " tested " : " ")
+        << (w.hasDecision ? FormatDouble(w.tested) : "") << " " << (w.branch ? w.branch : "-")
+        << " after " << FormatDouble(w.after) << " exact " << FormatDouble(w.exactY) << " ("
+        << w.px << ", " << w.py << ")";
+    return out.str();
+}
 
 std::string Shown(const VariantValue& v) {
     const char* kinds[] = {"e", "i", "l", "f", "d", "t"};
@@ -72,7 +82,7 @@ std::string StateOf(const CircleState& s) {
     return "CircleX " + Shown(s.CircleX) + ", CircleY " + std::to_string(s.CircleY);
 }
 
-Outcome Draw(const Case& c, DrawPath path, bool record) {
+Outcome Draw(const Case& c, DrawPath path, bool record, bool observed = false) {
     MemorySurface memory(c.width, c.height);
     RecordingSurface recording(memory);
     RasterSurface& surface = record ? static_cast<RasterSurface&>(recording) : memory;
@@ -85,6 +95,8 @@ Outcome Draw(const Case& c, DrawPath path, bool record) {
     LineDraw lines(target, [&] { ++o.warnings; });
     CircleDraw circles(target);
     lines.path = circles.path = path;
+    if (observed)
+        lines.onStep = circles.onStep = [&](const WalkStep& w) { o.steps.push_back(StepText(w)); };
     try {
         if (c.shape == "line") {
             DrawLine(lines);
@@ -116,6 +128,13 @@ std::string Difference(const Outcome& got, const Outcome& want) {
         return std::to_string(got.pixels.size()) + " pixels handed to the canvas, expected " +
                std::to_string(want.pixels.size()) + " (or a different order)";
     if (got.picture != want.picture) return "a different picture";
+    if (got.steps != want.steps) {
+        std::size_t i = 0;
+        while (i < got.steps.size() && i < want.steps.size() && got.steps[i] == want.steps[i]) ++i;
+        return "step " + std::to_string(i) + " of " + std::to_string(got.steps.size()) + ": " +
+               (i < got.steps.size() ? got.steps[i] : "none") + ", expected " +
+               (i < want.steps.size() ? want.steps[i] : "none");
+    }
     return "";
 }
 
@@ -134,6 +153,21 @@ void Compare(const Case& c, int& failures) {
     if (!diff.empty() && ++failures <= 10) ADD_FAILURE() << diff << "\n  " << c.Row();
 }
 
+// With a step observer that only takes note, the native path (asked for)
+// tells the observer the same steps as the general path, through the
+// surface and straight on the grid.
+void CompareObserved(const Case& c, int& failures) {
+    const Outcome general = Draw(c, DrawPath::General, true, true);
+    std::string diff = Difference(Draw(c, DrawPath::Native, true, true), general);
+    if (diff.empty()) {
+        Outcome grid = Draw(c, DrawPath::Native, false, true);
+        grid.pixels = general.pixels;  // nothing records on the grid
+        diff = Difference(grid, general);
+        if (!diff.empty()) diff = "on the grid: " + diff;
+    }
+    if (!diff.empty() && ++failures <= 10) ADD_FAILURE() << diff << "\n  " << c.Row();
+}
+
 int CaseCount() {
     if (const char* n = std::getenv("RASTREL_NATIVE_CASES")) return std::atoi(n);
     return RASTREL_NATIVE_CASES;
@@ -142,6 +176,14 @@ int CaseCount() {
 TEST(NativePath, RowsThatOnceDifferedAgree) {
     int failures = 0;
     for (const Case& c : kRows) Compare(c, failures);
+}
+
+TEST(NativePath, TellsANotingObserverTheStepsOfTheGeneralPath) {
+    int failures = 0;
+    for (const Case& c : kRows) CompareObserved(c, failures);
+    CaseMaker maker(20261226);
+    const int count = CaseCount() / 8;
+    for (int i = 0; i < count && failures < 10; ++i) CompareObserved(maker.Next(), failures);
 }
 
 // An origin that ends in one half below zero lies in the pixel below it:

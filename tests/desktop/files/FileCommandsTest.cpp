@@ -241,13 +241,19 @@ TEST(FileCommands, TheViewAsShownIsSavedAndCopiedAsTheScreenShowsIt) {
     w.Key(Qt::Key_F10);  // stepping: the current step is outlined over the view
     ASSERT_TRUE(w.Find("dockSteps")->isVisible());
     w.Key(Qt::Key_Right);
-    const QImage shot = w.ViewShot();
+    const QImage shot = ViewAsShown(*w.view);
     w.Answer(folder.Path("view.png"), 1);
     w.Trigger("mnuSavePicture");
     ASSERT_TRUE(w.fake->failures.empty()) << w.fake->failures.front().toStdString();
     QImage saved;
     ASSERT_TRUE(saved.load(folder.Path("view.png"), "PNG"));
-    EXPECT_EQ(saved.size(), w.view->ViewSize());
+    // The view with the rulers beside it, as the screen shows them.
+    const QMargins rulers = w.view->RulerMargins(16);
+    ASSERT_GT(rulers.left(), 0);
+    ASSERT_GT(rulers.top(), 0);
+    EXPECT_EQ(saved.size(), w.view->ViewSize() + QSize(rulers.left(), rulers.top()));
+    EXPECT_EQ(Rgb32(saved).copy(QRect(QPoint(rulers.left(), rulers.top()), w.view->ViewSize())),
+              w.ViewShot());
     EXPECT_EQ(Rgb32(saved), shot);
     EXPECT_NE(saved.size(), QSize(w.Canvas().Width(), w.Canvas().Height()));
 
@@ -289,6 +295,7 @@ TEST(FileCommands, TheSvgHasOneSquarePerPlottedPixelInSightAtItsPlace) {
     const int f = 8;
     w.ZoomTo(f);
     w.view->CentreOn(QPointF(w.AxesCross() + QPoint(10, -5)));
+    w.Trigger("mnuShowExact");  // nothing over the squares but the grid
     w.Answer(folder.Path("slide.png"), 2);  // the proposed name's suffix follows the type
     w.Trigger("mnuSavePicture");
     ASSERT_TRUE(w.fake->failures.empty()) << w.fake->failures.front().toStdString();
@@ -314,7 +321,11 @@ TEST(FileCommands, TheSvgHasOneSquarePerPlottedPixelInSightAtItsPlace) {
         }
     QSize size;
     const std::map<std::pair<int, int>, QString> got = Squares(svg, f, &size);
-    EXPECT_EQ(size, QSize(last.x() - first.x() + 1, last.y() - first.y() + 1) * f);
+    // The squares, and the rulers above and left of them as thick as the view's.
+    const QSize area = QSize(last.x() - first.x() + 1, last.y() - first.y() + 1) * f;
+    const QPoint rulers(w.view->RulerMargins(f).left(), w.view->RulerMargins(f).top());
+    ASSERT_GT(rulers.x(), 0);
+    EXPECT_EQ(size, area + QSize(rulers.x(), rulers.y()));
     EXPECT_EQ(got, want);
     // The red pixels and the black axes are both there.
     const QPoint start = w.AxesCross() + QPoint(-4, -2) - first;
@@ -328,8 +339,17 @@ TEST(FileCommands, TheSvgHasOneSquarePerPlottedPixelInSightAtItsPlace) {
     QPainter painter(&rendered);
     renderer.render(&painter);
     painter.end();
-    const QPoint inside(start.x() * f + f / 2 + 2, start.y() * f + f / 2 + 2);
+    const QPoint inside = rulers + QPoint(start.x() * f + f / 2 + 2, start.y() * f + f / 2 + 2);
     EXPECT_EQ(Rgb::FromPixel(rendered.pixel(inside)), kRed);
+    // Every square shows its colour inside the grid: no tick label hides one.
+    int hidden = 0;
+    for (int y = first.y(); y <= last.y(); ++y)
+        for (int x = first.x(); x <= last.x(); ++x) {
+            const QPoint square = rulers + (QPoint(x, y) - first) * f;
+            for (const QPoint at : {QPoint(2, 2), QPoint(f - 2, 2), QPoint(2, f - 2), QPoint(f - 2, f - 2)})
+                hidden += Rgb::FromPixel(rendered.pixel(square + at)) != w.Canvas().PixelAt(x, y);
+        }
+    EXPECT_EQ(hidden, 0);
 }
 
 TEST(FileCommands, TheStepTableIsExportedAsTheTraceColumnsInCsv) {

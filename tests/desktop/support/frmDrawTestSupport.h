@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include "view/CanvasView.h"
 #include "view/QImageSurface.h"
 #include "model/DrawingParams.h"
 #include "widgets/Interaction.h"
@@ -157,6 +158,16 @@ struct TestWindow {
     std::unique_ptr<frmDraw> window;
     bool exposed = false;
 };
+
+// The view as the screen shows it, with the rulers beside it while
+// magnified: the part of the canvas widget from its top-left corner to the
+// view's bottom-right one (the scroll bars left out).
+inline QImage ViewAsShown(CanvasView& view) {
+    const QRect shown = view.viewport()->geometry();
+    return view.grab(QRect(QPoint(0, 0), shown.bottomRight()))
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
 
 // Watches for modal dialogs while a handler runs and deals with each one it
 // finds: `act` gets the dialog (and should close it); by default it is

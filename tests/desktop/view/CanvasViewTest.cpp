@@ -151,6 +151,100 @@ TEST(MagnifiedCanvas, GridFromEightAndCentreDotsFromSixteen) {
     EXPECT_EQ(ViewRgb(plain, b + QPoint(11, 11)), kGrey);
 }
 
+// The view and its rulers as one image, as the view is saved: the rulers
+// along the top and the left, the view below and right of them.
+QImage ViewAndRulers(const ViewWindow& t) {
+    const QRect view = t.view->viewport()->geometry();
+    QImage shot = t.view->grab(QRect(QPoint(0, 0), view.bottomRight()))
+                      .toImage()
+                      .convertToFormat(QImage::Format_RGB32);
+    if (const char* dir = std::getenv("RASTREL_GRAB_DIR")) {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        shot.save(QStringLiteral("%1/%2-rulers-%3.png").arg(dir, info->name()).arg(t.grabs++));
+    }
+    return shot;
+}
+
+// Where a tick of a ruler lies across a square of side f that starts at
+// `from`: its middle device pixel, or the middle two.
+std::pair<int, int> TickAcross(int from, int f) { return {from + (f - 1) / 2, from + f / 2}; }
+
+// The tick labels stand in rulers beside the view: every pixel in sight
+// shows its own colour, at any factor and pan (the grid aside), and the
+// rulers' ticks stand over the middle of the squares they name.
+TEST(MagnifiedCanvas, TheRulersBesideTheViewNameTheSquaresAndHideNoPixel) {
+    ViewWindow t;
+    t.Click("cmdDrawCircle");  // the start-up circle
+    t.ZoomTo(8);
+    // The pixel (-10, -1), just below the x axis where the "-10" label was.
+    {
+        const QImage shot = t.Grab();
+        const QPoint pixel = t.PixelOf(-10, -1);
+        const Rgb colour = Rgb::FromPixel(t.Picture().pixel(pixel));
+        const QPoint b = t.BlockAt(pixel);
+        for (int y = 1; y < 8; ++y)
+            for (int x = 1; x < 8; ++x)
+                ASSERT_EQ(ViewRgb(shot, b + QPoint(x, y)), colour) << x << "," << y;
+    }
+    t.Trigger("mnuShowExact");
+    const QImage picture = t.Picture();
+    for (const int factor : {2, 3, 8}) {
+        for (const bool corner : {false, true}) {  // about the origin, or the axes out of sight
+            SCOPED_TRACE(::testing::Message() << "factor " << factor << " corner " << corner);
+            t.ZoomTo(factor);
+            if (corner) t.view->CentreOn(QPointF(0, 0));
+            const QImage shot = t.Grab();
+            const int f = factor, g = f >= 8 ? 1 : 0;
+            int wrong = 0;
+            for (int y = 0; y + f <= shot.height(); ++y)
+                for (int x = 0; x + f <= shot.width(); ++x) {
+                    const QPoint pixel = t.view->Mapping().PixelAt(QPointF(x, y));
+                    const QPoint at = QPoint(x, y) - t.BlockAt(pixel);
+                    if (at.x() < g || at.y() < g) continue;  // the grid
+                    if (!QRect(QPoint(0, 0), t.Canvas().Width() * QSize(1, 0) +
+                                                 t.Canvas().Height() * QSize(0, 1))
+                             .contains(pixel))
+                        continue;
+                    if (Rgb::FromPixel(shot.pixel(x, y)) != Rgb::FromPixel(picture.pixel(pixel)))
+                        ++wrong;
+                }
+            EXPECT_EQ(wrong, 0);
+        }
+    }
+
+    // The rulers at 8: a tick over the middle of the column of every fifth x
+    // (the origin's among them) and the row of every fifth y, and nowhere beside.
+    t.ZoomTo(1);
+    t.ZoomTo(8);
+    const QImage whole = ViewAndRulers(t);
+    const QRect view = t.view->viewport()->geometry();
+    ASSERT_GT(view.left(), 20);
+    ASSERT_GT(view.top(), 10);
+    const QRgb black = qRgb(0, 0, 0);
+    const int acrossTop = view.top() - 4;    // a row the long ticks cross, the short ones do not
+    const int acrossLeft = view.left() - 4;  // the same for the left ruler
+    int ticks = 0;
+    for (int x = -30; x <= 30; ++x) {
+        const auto [from, to] = TickAcross(view.left() + t.BlockAt(t.PixelOf(x, 0)).x(), 8);
+        for (int c = from - 1; c <= to + 1; ++c) {
+            const bool tick = x % 5 == 0 && c >= from && c <= to;
+            EXPECT_EQ(whole.pixel(c, acrossTop) == black, tick) << "x " << x << " column " << c;
+        }
+        ticks += x % 5 == 0;
+    }
+    for (int y = -30; y <= 30; ++y) {
+        const auto [from, to] = TickAcross(view.top() + t.BlockAt(t.PixelOf(0, y)).y(), 8);
+        for (int r = from - 1; r <= to + 1; ++r) {
+            const bool tick = y % 5 == 0 && r >= from && r <= to;
+            EXPECT_EQ(whole.pixel(acrossLeft, r) == black, tick) << "y " << y << " row " << r;
+        }
+    }
+    EXPECT_EQ(ticks, 13);
+    // Back at 1 the rulers go, and the view has all the room again.
+    t.ZoomTo(1);
+    EXPECT_EQ(t.view->viewport()->geometry(), t.view->rect());
+}
+
 TEST(MagnifiedCanvas, TheExactShapeIsDrawnThroughThePixelCentresItStandsFor) {
     ViewWindow t;
     t.LineMode();
@@ -293,6 +387,17 @@ TEST(MagnifiedCanvas, HoverNamesThePixelWithoutRedrawingAndAMiddleDragPans) {
     EXPECT_EQ(t.Find<QLabel>("lblPosition")->text(), "(11, 4)");
     QApplication::processEvents();
     EXPECT_EQ(paints, 0);
+    // The rulers mark the column and the row under the cursor, and no other.
+    {
+        const QImage whole = ViewAndRulers(t);
+        const QRect view = t.view->viewport()->geometry();
+        const QRgb plain = whole.pixel(0, 0);  // the corner's
+        const QPoint b = view.topLeft() + t.BlockAt(t.PixelOf(11, 4));
+        for (const int x : {b.x() - 1, b.x(), b.x() + 7, b.x() + 8})
+            EXPECT_EQ(whole.pixel(x, 0) != plain, x == b.x() || x == b.x() + 7) << "column " << x;
+        for (const int y : {b.y() - 1, b.y(), b.y() + 7, b.y() + 8})
+            EXPECT_EQ(whole.pixel(0, y) != plain, y == b.y() || y == b.y() + 7) << "row " << y;
+    }
 
     const QPoint start = t.Scroll();
     QTest::mousePress(t.view->viewport(), Qt::MiddleButton, Qt::NoModifier, QPoint(300, 300));

@@ -2,6 +2,7 @@
 // time, of ratio 2: the same layout in points, and one Cartesian unit per
 // device pixel on the canvas.
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QScreen>
@@ -97,6 +98,14 @@ TEST(DevicePixelRatio, EachCanvasPixelIsOneDevicePixelAndAMagnifiedOneASquareOfT
         EXPECT_EQ(zoomed.pixel(block.center().x(), y), inside ? qRgb(0, 0, 0) : qRgb(224, 224, 224))
             << "row " << y - block.top();
     }
+    // The rulers beside it are drawn in device pixels too: the tick of the
+    // origin's column covers the middle two of its four device pixels.
+    const QImage shown = ViewAsShown(*t.view);
+    const QPoint corner = t.view->viewport()->geometry().topLeft() * kRatio;
+    const int column = corner.x() + t.view->Mapping().BlockOf(t.AxesCross()).left();
+    for (int c = -1; c <= 4; ++c)
+        EXPECT_EQ(shown.pixel(column + c, corner.y() - 4) == qRgb(0, 0, 0), c == 1 || c == 2)
+            << "column " << c;
 }
 
 // The comparison's legend samples are drawn in device pixels: two drawings
@@ -121,6 +130,30 @@ TEST(DevicePixelRatio, TheComparisonLegendIsDrawnInDevicePixels) {
     const int half = 12 * kRatio;
     EXPECT_EQ(QColor(image.pixel(half - 1, 0)), kDrawingLooks[0].fill);
     EXPECT_EQ(QColor(image.pixel(half, 0)), kDrawingLooks[1].fill);
+}
+
+// What a magnifier that follows the focus reads of the program's own
+// accessible objects: where they are on the screen in its device pixels (the
+// screen starts at (0, 0) in both).
+TEST(DevicePixelRatio, TheAccessibleExtentsAreInDevicePixels) {
+    RatioWindow t;
+    ASSERT_TRUE(t.exposed);
+    t.LineMode();
+    t.Key(Qt::Key_F10);  // the steps panel shows
+    t.window->Compare();
+    CompareWindow* c = t.window->Comparison();
+    ASSERT_NE(c, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(c));
+    for (QWidget* w : {t.Find("picArea"), t.Find("picBG"), t.Find("picFG"), t.Find("lblStepOf"),
+                       static_cast<QWidget*>(c), static_cast<QWidget*>(c->View()),
+                       static_cast<QWidget*>(t.window.get())}) {
+        ASSERT_NE(w, nullptr);
+        SCOPED_TRACE(w->objectName().toStdString());
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+        ASSERT_NE(a, nullptr);
+        const QRect device(w->mapToGlobal(QPoint(0, 0)) * kRatio, w->size() * kRatio);
+        EXPECT_EQ(a->rect(), device);
+    }
 }
 
 }  // namespace

@@ -6,9 +6,15 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPalette>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+#include <private/qguiapplication_p.h>
 #include <set>
 
+#include "compare/CompareWindow.h"
 #include "frmDrawTestSupport.h"
+#include "stepping/GuessMode.h"
+#include "view/CanvasView.h"
 #include "widgets/ClickLabel.h"
 #include "widgets/ColourSwatch.h"
 #include "window/frmInput.h"
@@ -221,6 +227,164 @@ TEST(Access, ARingAroundTheCanvasAndTheSwatchesShowsWhereTheFocusIs) {
     t.Key(Qt::Key_Tab);
     EXPECT_EQ(ringShows("picArea"), 0);
     EXPECT_EQ(ringShows("picBG"), 4);
+}
+
+// What an assistive technology is told while it is listening: the events the
+// program sends, as the screen reader's bridge would get them. The offscreen
+// platform has no bridge, so the test turns the accessibility on itself.
+class Listening {
+  public:
+    struct Heard {
+        QAccessible::Event type;
+        QObject* object;
+        QString text;  // what a text update inserted
+    };
+    Listening() {
+        heard_ = &heard;
+        QAccessible::installUpdateHandler([](QAccessibleEvent* e) {
+            QString inserted;
+            if (e->type() == QAccessible::TextUpdated)
+                inserted = static_cast<QAccessibleTextUpdateEvent*>(e)->textInserted();
+            heard_->push_back({e->type(), e->object(), inserted});
+        });
+        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
+    }
+    ~Listening() {
+        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(false);
+        QAccessible::installUpdateHandler(nullptr);
+        heard_ = nullptr;
+    }
+    // The text the last text update of `object` inserted, or "<none>".
+    QString LastTextOf(QObject* object) const {
+        const QStringList texts = TextsOf(object);
+        return texts.isEmpty() ? QStringLiteral("<none>") : texts.back();
+    }
+    // The texts that text updates of `object` inserted, from the last Clear on.
+    QStringList TextsOf(QObject* object) const {
+        QStringList texts;
+        for (const Heard& h : heard)
+            if (h.object == object && h.type == QAccessible::TextUpdated) texts << h.text;
+        return texts;
+    }
+    bool Told(QObject* object, QAccessible::Event type) const {
+        return std::any_of(heard.begin(), heard.end(),
+                           [&](const Heard& h) { return h.object == object && h.type == type; });
+    }
+    void Clear() { heard.clear(); }
+    std::vector<Heard> heard;
+
+  private:
+    static inline std::vector<Heard>* heard_ = nullptr;
+};
+
+// The text a screen reader reads from a label through its text interface.
+QString TextOf(QWidget* w) {
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+    QAccessibleTextInterface* text = a ? a->textInterface() : nullptr;
+    return text ? text->text(0, text->characterCount()) : QStringLiteral("<no text interface>");
+}
+
+TEST(Access, TheSwatchesAreButtonsThatAScreenReaderCanPress) {
+    TestWindow t;
+    for (const char* name : {"picBG", "picFG"}) {
+        SCOPED_TRACE(name);
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(t.Find(name));
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->role(), QAccessible::Button);
+        EXPECT_TRUE(a->state().focusable);
+        QAccessibleActionInterface* actions = a->actionInterface();
+        ASSERT_NE(actions, nullptr);
+        EXPECT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    }
+    // The colour is told too, and pressing opens the colour choice as a click does.
+    QAccessibleInterface* bg = QAccessible::queryAccessibleInterface(t.Find("picBG"));
+    EXPECT_EQ(bg->text(QAccessible::Description), "red 224, green 224, blue 224");
+    t.fake->answers.push_back(QColor(0, 0, 200));
+    bg->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    // The press returns at once (the bridge waits for it); the choice opens next.
+    EXPECT_EQ(t.fake->initials.size(), 0u);
+    QTRY_COMPARE(t.fake->initials.size(), 1u);
+    EXPECT_EQ(t.Find<ColourSwatch>("picBG")->Colour(), QColor(0, 0, 200));
+    EXPECT_EQ(bg->text(QAccessible::Description), "red 0, green 0, blue 200");
+}
+
+TEST(Access, TheComparisonIsAWindowAndItsViewACanvas) {
+    TestWindow t;
+    t.LineMode();
+    t.window->Compare();
+    CompareWindow* c = t.window->Comparison();
+    ASSERT_NE(c, nullptr);
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(c);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->role(), QAccessible::Window);
+    EXPECT_EQ(window->text(QAccessible::Name), "Compare Lines");
+    QAccessibleInterface* view = QAccessible::queryAccessibleInterface(c->View());
+    EXPECT_EQ(view->role(), QAccessible::Canvas);
+    EXPECT_EQ(view->text(QAccessible::Name), "Compared drawings");
+    EXPECT_EQ(view->text(QAccessible::Description),
+              "A: Simple Algorithm, 101 pixels; B: DDA Algorithm, 101 pixels; "
+              "C: Bresenhams Algorithm, 101 pixels");
+    // The main window stays a window; the Modify Data dialog a dialog.
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(t.window.get())->role(), QAccessible::Window);
+    frmInput dialog(t.params);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&dialog)->role(), QAccessible::Dialog);
+}
+
+TEST(Access, TheStepAndTheGuessAreReadOutAsTheyChange) {
+    TestWindow t;
+    ASSERT_TRUE(QTest::qWaitForWindowActive(t.window.get()));
+    Listening listening;
+    QWidget* canvas = t.Find("picArea");
+    QWidget* position = t.Find("lblStepOf");
+    QWidget* stepText = t.Find("lblStepText");
+    QWidget* score = t.Find("lblScore");
+    QWidget* guess = t.Find("lblGuess");
+
+    // Stepping: "step k of n" and what the step did, as text and read out.
+    t.Key(Qt::Key_F10);
+    t.Key(Qt::Key_Right);
+    const QString of = t.Find<QLabel>("lblStepOf")->text();
+    ASSERT_TRUE(of.startsWith("step 1 of ")) << of.toStdString();
+    EXPECT_EQ(TextOf(position), of);
+    EXPECT_EQ(Accessible(position, QAccessible::Name), "Current step");
+    EXPECT_EQ(Accessible(position, QAccessible::Value), of);
+    EXPECT_TRUE(Accessible(position, QAccessible::Description).startsWith(of + ": step 1: p = "))
+        << Accessible(position, QAccessible::Description).toStdString();
+    EXPECT_EQ(listening.LastTextOf(position), of);
+    EXPECT_EQ(listening.LastTextOf(stepText), t.Find<QLabel>("lblStepText")->text());
+    EXPECT_EQ(TextOf(stepText), t.Find<QLabel>("lblStepText")->text());
+
+    // Guessing: the question, the pixel picked with Up or Down, the verdict
+    // and the score reach the reader, from the labels and from the canvas.
+    t.Key(Qt::Key_G);
+    listening.Clear();
+    t.Key(Qt::Key_Right);
+    auto* mode = t.window->findChild<GuessMode*>();
+    ASSERT_NE(mode, nullptr);
+    ASSERT_TRUE(mode->Asked().has_value());
+    EXPECT_TRUE(listening.LastTextOf(guess).startsWith("Which pixel does step 2 plot"))
+        << listening.LastTextOf(guess).toStdString();
+    EXPECT_EQ(TextOf(guess), t.Find<QLabel>("lblGuess")->text());
+    EXPECT_EQ(Accessible(guess, QAccessible::Name), "Guess");
+    EXPECT_EQ(Accessible(guess, QAccessible::Value), t.Find<QLabel>("lblGuess")->text());
+    listening.Clear();
+    t.Key(Qt::Key_Up);
+    const QString picked = "You picked (2, 50). Press Enter to answer, or Up or Down to change.";
+    EXPECT_EQ(t.Find<QLabel>("lblGuess")->text(), picked);
+    EXPECT_EQ(listening.TextsOf(guess), QStringList{picked});
+    EXPECT_TRUE(listening.Told(canvas, QAccessible::DescriptionChanged));
+    EXPECT_TRUE(Accessible(canvas, QAccessible::Description).endsWith("\n" + picked));
+    t.Key(Qt::Key_Down);
+    EXPECT_TRUE(listening.LastTextOf(guess).startsWith("You picked (2, 49)."));
+    t.Key(Qt::Key_Up);
+    listening.Clear();
+    t.Key(Qt::Key_Return);
+    EXPECT_EQ(listening.TextsOf(score), QStringList{"1 of 1 right"});
+    EXPECT_EQ(TextOf(score), "1 of 1 right");
+    EXPECT_EQ(Accessible(score, QAccessible::Name), "Score");
+    EXPECT_EQ(Accessible(score, QAccessible::Value), "1 of 1 right");
+    EXPECT_TRUE(listening.LastTextOf(guess).startsWith("Your guess (2, 50) was right"));
+    EXPECT_TRUE(listening.LastTextOf(position).startsWith("step 2 of "));
 }
 
 }  // namespace

@@ -96,7 +96,7 @@ TEST(ModesTogether, CtrlCCopiesTheSelectionOfWhatHasTheFocus) {
     EXPECT_TRUE(clipboard->image().isNull());
     EXPECT_EQ(clipboard->text(), text->text().left(4));
 
-    const QImage shown = Rgb32(t.view->viewport()->grab().toImage());
+    const QImage shown = ViewAsShown(*t.view);
     copyFrom(t.view);
     EXPECT_EQ(Rgb32(clipboard->image()), shown);
 }
@@ -161,7 +161,7 @@ TEST(ModesTogether, TheViewSavedWhilePresentingIsTheViewAsShown) {
     t.window->DrawLine();
     t.Key(Qt::Key_F10);
     t.Key(Qt::Key_Right);
-    const QImage shown = Rgb32(t.view->viewport()->grab().toImage());
+    const QImage shown = ViewAsShown(*t.view);
     const QString path = QDir(dir.path()).filePath("view.png");
     t.fake->files.push_back(ChosenFile{path, 1});
     t.Key(Qt::Key_S, Qt::ControlModifier);
