@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "HeapCount.h"
 #include "canvas/ForwardingSurface.h"
 #include "canvas/Plotting.h"
 #include "view/QImageSurface.h"
@@ -31,6 +32,7 @@ struct StepCase {
     const char* algo;
     int thickness;
     const char* pen;
+    bool heavy = false;  // too slow on the general path to time it there
 };
 
 // The 32767-column line: (-16383, -8191)-(16383, 8191), slope 0.49997, the
@@ -47,6 +49,13 @@ constexpr StepCase kCases[] = {
      choice::kRectangularPen},
     {"circle_r300_rect15", false, "0", "0", "", 0, 300, "", 15, choice::kRectangularPen},
     {"circle_r50_thin", false, "0", "0", "", 0, 50, "", 1, choice::kRectangularPen},
+    // The longest lines with each pen (see the drawing benchmarks) and the
+    // largest circle the 15-wide pen can draw whole.
+    {"longest_simple_rect15", true, "-32761", "0", "32760", 0, 0, choice::kSimple, 15,
+     choice::kRectangularPen, true},
+    {"longest_simple_pixrep15", true, "-32768", "0", "32767", 0, 0, choice::kSimple, 15,
+     choice::kPixelReplication, true},
+    {"circle_r32760_rect15", false, "0", "0", "", 0, 32760, "", 15, choice::kRectangularPen, true},
 };
 
 QImageSurface& Canvas() {
@@ -107,17 +116,43 @@ void DrawGeneral(benchmark::State& state, const StepCase& c) {
     }
 }
 
-// The same drawing recorded, writes and steps kept.
+// The same drawing recorded: its steps with their points, the colours it
+// replaced. bytes_per_step is the most the recording held beyond what was
+// there before, over its steps.
 void Record(benchmark::State& state, const StepCase& c) {
     DrawingParams params;
     Configure(params, Canvas(), c);
-    std::size_t writes = 0;
+    std::size_t writes = 0, steps = 0;
     for (auto _ : state) {
         const inspect::Recording rec = inspect::Record(ShapeOf(c), params, Canvas());
-        writes = rec.writes.size();
+        writes = rec.WriteCount();
+        steps = rec.steps.size();
         benchmark::DoNotOptimize(rec.steps.data());
     }
+    Configure(params, Canvas(), c);
+    const std::size_t before = bench::HeapNow();
+    bench::ResetHeapPeak();
+    { const inspect::Recording rec = inspect::Record(ShapeOf(c), params, Canvas()); }
     state.counters["writes"] = static_cast<double>(writes);
+    state.counters["steps"] = static_cast<double>(steps);
+    state.counters["bytes_per_step"] =
+        static_cast<double>(bench::HeapPeak() - before) / static_cast<double>(steps);
+}
+
+// What Step Through does before it shows anything: the drawing recorded on
+// the canvas, a player made for it, and step 0 shown. The canvas is set
+// back to its picture before each, untimed.
+void FirstStep(benchmark::State& state, const StepCase& c) {
+    DrawingParams params;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Configure(params, Canvas(), c);
+        state.ResumeTiming();
+        const inspect::Recording rec = inspect::Record(ShapeOf(c), params, Canvas());
+        inspect::StepPlayer player(rec, Canvas());
+        player.First();
+        benchmark::ClobberMemory();
+    }
 }
 
 // One step forward then one back, in the middle of the long line (where its
@@ -159,11 +194,15 @@ const bool kRegistered = [] {
         benchmark::RegisterBenchmark(("step/" + name + "/draw").c_str(), [&c](benchmark::State& s) {
             Draw(s, c);
         })->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark(("step/" + name + "/draw_general").c_str(),
-                                     [&c](benchmark::State& s) { DrawGeneral(s, c); })
-            ->Unit(benchmark::kMicrosecond);
+        if (!c.heavy)
+            benchmark::RegisterBenchmark(("step/" + name + "/draw_general").c_str(),
+                                         [&c](benchmark::State& s) { DrawGeneral(s, c); })
+                ->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(("step/" + name + "/record").c_str(),
                                      [&c](benchmark::State& s) { Record(s, c); })
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("step/" + name + "/first_step").c_str(),
+                                     [&c](benchmark::State& s) { FirstStep(s, c); })
             ->Unit(benchmark::kMicrosecond);
     }
     benchmark::RegisterBenchmark("step/line32767_bresenham_rect15/next_and_previous",

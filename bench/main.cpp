@@ -5,6 +5,8 @@
 //             observer watches it);
 //   limit     the same sequence of canvas pixels written straight into the
 //             image's memory, each with its own bounds check;
+//   least     only those that land on the canvas, in the same order, each
+//             one store at an offset worked out beforehand: the floor;
 //   clipped   (thick drawings) the pen's squares or runs at the same points,
 //             each clipped to the canvas once and stored straight;
 //   qpainter  QPainter drawing the same shape on the same image.
@@ -63,6 +65,27 @@ void Limit(benchmark::State& state, const DrawCase& c) {
         benchmark::ClobberMemory();
     }
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(pixels.size()));
+}
+
+// The drawing's canvas pixels that land on the canvas, in the same order, as
+// offsets into the image worked out beforehand: each is one store. Nothing
+// that gives the same picture by storing each write can do less.
+void Least(benchmark::State& state, const DrawCase& c) {
+    QImageSurface& surface = Canvas();
+    FreshCanvas(surface);
+    const std::ptrdiff_t stride = surface.Image().bytesPerLine() / 4;
+    std::vector<std::uint32_t> offsets;
+    for (const CanvasPixel p : RecordCanvasPixels(surface, c))
+        if (p.x >= 0 && p.x < surface.Width() && p.y >= 0 && p.y < surface.Height())
+            offsets.push_back(static_cast<std::uint32_t>(p.y * stride + p.x));
+    std::uint32_t* bits = ImageBits(surface);
+    const std::uint32_t colour = surface.DrawColour().Pixel();
+    benchmark::DoNotOptimize(bits);
+    for (auto _ : state) {
+        for (const std::uint32_t o : offsets) bits[o] = colour;
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(offsets.size()));
 }
 
 void Clipped(benchmark::State& state, const DrawCase& c) {
@@ -143,6 +166,8 @@ int main(int argc, char** argv) {
                                      [&c](benchmark::State& s) { Full(s, c, DrawPath::General); })
             ->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark((name + "/limit").c_str(), [&c](benchmark::State& s) { Limit(s, c); })
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark((name + "/least").c_str(), [&c](benchmark::State& s) { Least(s, c); })
             ->Unit(benchmark::kMicrosecond);
         if (IsThick(c))
             benchmark::RegisterBenchmark((name + "/clipped").c_str(),

@@ -4,7 +4,7 @@
 
 namespace rastrel {
 
-LoggingSurface::LoggingSurface(GridSurface& canvas, std::vector<PixelWrite>& log, float originX,
+LoggingSurface::LoggingSurface(GridSurface& canvas, DrawingLog& log, float originX,
                                float originY)
     : ForwardingSurface(canvas),
       canvas_(canvas),
@@ -18,7 +18,22 @@ void LoggingSurface::SetPixel(float x, float y, Rgb colour) {
     // The offset comes back exactly, so the pixel is the origin's plus it.
     const auto dx = static_cast<std::int16_t>(x - originX_);
     const auto dy = static_cast<std::int16_t>(originY_ - y);
-    LogWrite(log_, canvas_.PixelMemory(), originPixelX_ + dx, originPixelY_ - dy, dx, dy);
+    PixelWrite& w = log_.recent.emplace_back();
+    w.canvasX = originPixelX_ + dx;
+    w.canvasY = originPixelY_ - dy;
+    w.x = dx;
+    w.y = dy;
+    ++log_.writes;
+    // The canvas stores the pixel itself (whoever derives from it sees the
+    // write); the log notes the colour it replaces when that differs.
+    const GridSurface::Memory grid = canvas_.PixelMemory();
+    const std::uint32_t pixel = colour.Pixel();
+    if (static_cast<unsigned>(w.canvasX) < static_cast<unsigned>(grid.width) &&
+        static_cast<unsigned>(w.canvasY) < static_cast<unsigned>(grid.height)) {
+        const std::uint32_t old = grid.bits[w.canvasY * grid.stride + w.canvasX];
+        if (old != pixel)
+            log_.replaced.push_back({static_cast<std::uint32_t>(w.canvasY * grid.width + w.canvasX), old});
+    }
     canvas_.SetPixel(x, y, colour);
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -72,5 +73,15 @@ struct Comparison {
 // others. The slope warning is noted, not shown.
 Comparison RunComparison(Shape shape, const DrawingParams& current,
                          const std::vector<Variant>& variants, int canvasWidth, int canvasHeight);
+
+// The same, telling how far it got: progress(done, total) is called after
+// each part of the work (each drawing, each drawing's figures, the marked
+// pixels), from the calling thread; when it returns false the comparison
+// stops there and nothing is returned. It uses nothing but its arguments
+// (its canvas is its own), so it may run on a thread of its own.
+using CompareProgress = std::function<bool(std::size_t done, std::size_t total)>;
+std::optional<Comparison> RunComparison(Shape shape, const DrawingParams& current,
+                                        const std::vector<Variant>& variants, int canvasWidth,
+                                        int canvasHeight, const CompareProgress& progress);
 
 }  // namespace rastrel::inspect

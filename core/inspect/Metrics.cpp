@@ -1,208 +1,180 @@
+// The comparison's figures in one pass over the drawings' pixels, in the
+// order of points, from their bit planes: no sorting, no set of points.
+
 #include "inspect/Metrics.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
-#include <numbers>
-#include <unordered_set>
+#include <stdexcept>
+#include <string>
 
-#include "model/Number.h"
+#include "inspect/MetricsRules.h"
+#include "inspect/PixelPlanes.h"
 
 namespace rastrel::inspect {
 namespace {
 
-std::uint64_t Key(int x, int y) {
-    return static_cast<std::uint64_t>(static_cast<std::uint32_t>(x)) << 32 |
-           static_cast<std::uint32_t>(y);
-}
-
-class PixelSet {
+// Which groups of runs touch: a union-find over the runs of pixels.
+class Groups {
   public:
-    explicit PixelSet(const std::vector<Px>& distinct) {
-        set_.reserve(distinct.size() * 2);
-        for (const Px p : distinct) set_.insert(Key(p.x, p.y));
+    std::uint32_t Add() {
+        parent_.push_back(static_cast<std::uint32_t>(parent_.size()));
+        return parent_.back();
     }
-    bool Has(int x, int y) const { return set_.count(Key(x, y)) != 0; }
-    // A point of the plane lies in the pixel whose unit square about its
-    // integer centre holds it.
-    bool Covers(double x, double y) const {
-        return Has(static_cast<int>(std::floor(x + 0.5)), static_cast<int>(std::floor(y + 0.5)));
+    void Join(std::uint32_t a, std::uint32_t b) {
+        a = Root(a);
+        b = Root(b);
+        if (a == b) return;
+        parent_[a] = b;
+        ++joined_;
     }
+    std::size_t Count() const { return parent_.size() - joined_; }
 
   private:
-    std::unordered_set<std::uint64_t> set_;
+    std::uint32_t Root(std::uint32_t a) {
+        while (parent_[a] != a) a = parent_[a] = parent_[parent_[a]];
+        return a;
+    }
+    std::vector<std::uint32_t> parent_;
+    std::size_t joined_ = 0;
 };
 
-double Distance(const ExactShape& e, Px p) {
-    if (e.shape == Shape::Circle) return std::abs(std::hypot(p.x - e.x0, p.y - e.y0) - e.radius);
-    const double dx = e.x1 - e.x0;
-    if (dx != 0) return std::abs(p.y - (e.y0 + (e.y1 - e.y0) * (p.x - e.x0) / dx));
-    if (e.y1 != e.y0) return std::abs(p.x - e.x0);
-    return std::hypot(p.x - e.x0, p.y - e.y0);
-}
-
-// The range of rounded coordinates from lo to hi.
-struct Extent {
-    int from, to;
+// A vertical run of pixels in one column, its rows lo..hi, and its group.
+struct Run {
+    int lo, hi;
+    std::uint32_t group;
 };
-Extent Span(double lo, double hi) {
-    return {static_cast<int>(RoundHalfEven(std::min(lo, hi))),
-            static_cast<int>(RoundHalfEven(std::max(lo, hi)))};
+
+// Joins the runs of a column with those of the column to its left that
+// touch them, corners included. Both lists go bottom to top.
+void JoinColumns(const std::vector<Run>& left, const std::vector<Run>& right, Groups& groups) {
+    std::size_t i = 0;
+    for (const Run& b : right) {
+        while (i < left.size() && left[i].hi + 1 < b.lo) ++i;
+        for (std::size_t j = i; j < left.size() && left[j].lo <= b.hi + 1; ++j)
+            groups.Join(left[j].group, b.group);
+    }
 }
 
-std::size_t Empty(Extent range, const std::vector<int>& used) {
-    std::size_t empty = 0;
-    for (int v = range.from; v <= range.to; ++v)
-        if (!std::binary_search(used.begin(), used.end(), v)) ++empty;
-    return empty;
-}
-
-std::size_t Groups(const std::vector<Px>& distinct, const PixelSet& set) {
-    std::unordered_set<std::uint64_t> seen;
-    seen.reserve(distinct.size() * 2);
-    std::vector<Px> stack;
-    std::size_t groups = 0;
-    for (const Px start : distinct) {
-        if (!seen.insert(Key(start.x, start.y)).second) continue;
-        ++groups;
-        stack.push_back(start);
-        while (!stack.empty()) {
-            const Px p = stack.back();
-            stack.pop_back();
-            for (int dx = -1; dx <= 1; ++dx)
-                for (int dy = -1; dy <= 1; ++dy) {
-                    const int x = p.x + dx, y = p.y + dy;
-                    if (set.Has(x, y) && seen.insert(Key(x, y)).second) stack.push_back({x, y});
+Metrics FiguresOf(const PixelPlanes& planes, std::size_t d, const PlottedDrawing& drawing) {
+    Metrics m;
+    m.plotted = drawing.plotted;
+    const ExactShape& e = drawing.exact;
+    const rules::Extent columns = rules::Columns(e);
+    std::vector<std::uint64_t> rows(PixelPlanes::kTiles, 0);  // a bit per row in use
+    std::size_t columnsUsed = 0;
+    double sum = 0;
+    Groups groups;
+    std::vector<Run> left, here;
+    int leftX = 0;
+    bool hasLeft = false;
+    planes.ForEachTileColumn([&](int tx, const std::vector<PixelPlanes::TileAt>& tiles) {
+        for (int c = 0; c < PixelPlanes::kTile; ++c) {
+            const int x = tx * PixelPlanes::kTile + c - 32768;
+            here.clear();
+            for (const PixelPlanes::TileAt& t : tiles) {
+                const std::uint64_t once = planes.Once(t, d, c);
+                if (!once) continue;
+                std::uint64_t others = 0;
+                for (std::size_t o = 0; o < planes.Drawings(); ++o)
+                    if (o != d) others |= planes.Once(t, o, c);
+                m.distinct += static_cast<std::size_t>(std::popcount(once));
+                m.repeated += static_cast<std::size_t>(std::popcount(planes.Again(t, d, c)));
+                m.onlyHere += static_cast<std::size_t>(std::popcount(once & ~others));
+                rows[static_cast<std::size_t>(t.row)] |= once;
+                const int base = t.row * PixelPlanes::kTile - 32768;
+                if (e.known)
+                    for (std::uint64_t bits = once; bits; bits &= bits - 1) {
+                        const double dist = rules::Distance(e, {x, base + std::countr_zero(bits)});
+                        m.maxDistance = std::max(m.maxDistance, dist);
+                        sum += dist;
+                    }
+                for (std::uint64_t bits = once; bits;) {
+                    const int lo = std::countr_zero(bits);
+                    const int n = std::countr_one(bits >> lo);
+                    if (!here.empty() && here.back().hi + 1 == base + lo) {
+                        here.back().hi = base + lo + n - 1;  // goes on from the tile below
+                    } else {
+                        here.push_back({base + lo, base + lo + n - 1, groups.Add()});
+                    }
+                    bits = lo + n >= 64 ? 0 : bits & (~std::uint64_t{0} << (lo + n));
                 }
+            }
+            if (here.empty()) continue;
+            if (x >= columns.from && x <= columns.to) ++columnsUsed;
+            if (hasLeft && leftX == x - 1) JoinColumns(left, here, groups);
+            std::swap(left, here);
+            leftX = x;
+            hasLeft = true;
         }
+    });
+    m.breaks = m.distinct == 0 ? 0 : groups.Count() - 1;
+    if (!e.known) return m;
+    if (m.distinct) m.meanDistance = sum / static_cast<double>(m.distinct);
+    m.emptyColumns = static_cast<std::size_t>(columns.Size() - static_cast<long long>(columnsUsed));
+    const rules::Extent rowSpan = rules::Rows(e);
+    long long rowsUsed = 0;
+    for (long long y = std::max(rowSpan.from, -32768LL); y <= std::min(rowSpan.to, 32767LL); ++y) {
+        const auto u = static_cast<std::size_t>(y + 32768);
+        rowsUsed += static_cast<long long>((rows[u / 64] >> (u % 64)) & 1);
     }
-    return groups;
-}
-
-// How far from (x, y) along (nx, ny) the pixels reach without a break: in
-// steps of 1/16, then the last step halved until it is below 1e-6.
-double Reach(const PixelSet& set, double x, double y, double nx, double ny) {
-    constexpr double kStep = 1.0 / 16;
-    double t = 0;
-    while (set.Covers(x + (t + kStep) * nx, y + (t + kStep) * ny)) t += kStep;
-    double lo = t, hi = t + kStep;
-    while (hi - lo > 1e-6) {
-        const double mid = (lo + hi) / 2;
-        (set.Covers(x + mid * nx, y + mid * ny) ? lo : hi) = mid;
+    m.emptyRows = static_cast<std::size_t>(rowSpan.Size() - rowsUsed);
+    if (drawing.thickness > 1) {
+        rules::Widths(e, drawing.own, drawing.thickness,
+                      [&](int x, int y) { return planes.Has(d, x, y); }, m);
     }
-    return lo;
-}
-
-double WidthAt(const PixelSet& set, double x, double y, double nx, double ny) {
-    if (!set.Covers(x, y)) return 0;
-    return Reach(set, x, y, nx, ny) + Reach(set, x, y, -nx, -ny);
-}
-
-void MeasureWidths(const MeasuredDrawing& d, const PixelSet& set, Metrics& m) {
-    const ExactShape& e = d.exact;
-    std::vector<double> widths;
-    if (e.shape == Shape::Circle) {
-        for (int i = 0; i < 720; ++i) {
-            const double a = i * std::numbers::pi / 360;
-            const double nx = std::cos(a), ny = std::sin(a);
-            widths.push_back(WidthAt(set, e.x0 + e.radius * nx, e.y0 + e.radius * ny, nx, ny));
-        }
-    } else {
-        const double dx = e.x1 - e.x0, dy = e.y1 - e.y0, len = std::hypot(dx, dy);
-        if (len == 0) return;
-        const double nx = -dy / len, ny = dx / len;
-        const double reach = d.thickness / 2.0;
-        // Along the longer axis, every whole coordinate more than the reach inside the ends.
-        const bool byColumn = std::abs(dx) >= std::abs(dy);
-        const double a = byColumn ? std::min(e.x0, e.x1) : std::min(e.y0, e.y1);
-        const double b = byColumn ? std::max(e.x0, e.x1) : std::max(e.y0, e.y1);
-        for (double v = std::floor(a + reach) + 1; v < b - reach; v += 1) {
-            const double t = (v - (byColumn ? e.x0 : e.y0)) / (byColumn ? dx : dy);
-            widths.push_back(WidthAt(set, e.x0 + t * dx, e.y0 + t * dy, nx, ny));
-        }
-    }
-    if (widths.empty()) return;
-    const auto [lo, hi] = std::minmax_element(widths.begin(), widths.end());
-    m.thinnest = *lo;
-    m.thickest = *hi;
-}
-
-std::vector<Px> Distinct(const std::vector<Px>& plotted) {
-    std::vector<Px> d = plotted;
-    std::sort(d.begin(), d.end());
-    d.erase(std::unique(d.begin(), d.end()), d.end());
-    return d;
+    return m;
 }
 
 }  // namespace
 
-MeasuredDrawing FromRecording(const Recording& rec) {
-    return {rec.Plotted(), rec.exact, rec.thicknessAfter};
+std::vector<Px> OwnPoints(const Recording& rec) {
+    std::vector<Px> own;
+    if (rec.shape != Shape::Line) return own;
+    own.reserve(rec.steps.size());
+    for (const Step& s : rec.steps) {
+        if (s.own == s.begin) continue;
+        if (s.failed) {
+            own.push_back({rec.failedWrites.front().x, rec.failedWrites.front().y});
+        } else {
+            own.push_back({s.walk.px, s.walk.py});
+        }
+    }
+    return own;
 }
 
-Metrics Measure(const MeasuredDrawing& d) {
-    Metrics m;
-    m.plotted = d.plotted.size();
-    std::vector<Px> sorted = d.plotted;
-    std::sort(sorted.begin(), sorted.end());
-    for (std::size_t i = 0; i < sorted.size();) {
-        std::size_t j = i;
-        while (j < sorted.size() && sorted[j] == sorted[i]) ++j;
-        ++m.distinct;
-        if (j - i > 1) ++m.repeated;
-        i = j;
-    }
-    const std::vector<Px> distinct = Distinct(d.plotted);
-    m.onlyHere = distinct.size();
-    const PixelSet set(distinct);
-    m.breaks = distinct.empty() ? 0 : Groups(distinct, set) - 1;
+MeasuredDrawing FromRecording(const Recording& rec) {
+    return {rec.Plotted(), rec.exact, rec.thicknessAfter, OwnPoints(rec)};
+}
 
-    const ExactShape& e = d.exact;
-    if (!e.known) return m;
-    double sum = 0;
-    for (const Px p : distinct) {
-        const double dist = Distance(e, p);
-        m.maxDistance = std::max(m.maxDistance, dist);
-        sum += dist;
-    }
-    if (!distinct.empty()) m.meanDistance = sum / static_cast<double>(distinct.size());
+Metrics Figures(const PixelPlanes& planes, std::size_t d, const PlottedDrawing& drawing) {
+    return FiguresOf(planes, d, drawing);
+}
 
-    std::vector<int> xs, ys;
-    for (const Px p : distinct) {
-        xs.push_back(p.x);
-        ys.push_back(p.y);
-    }
-    std::sort(xs.begin(), xs.end());
-    std::sort(ys.begin(), ys.end());
-    const double r = std::abs(e.radius);
-    const Extent cols = e.shape == Shape::Circle ? Span(e.x0 - r, e.x0 + r) : Span(e.x0, e.x1);
-    const Extent rows = e.shape == Shape::Circle ? Span(e.y0 - r, e.y0 + r) : Span(e.y0, e.y1);
-    m.emptyColumns = Empty(cols, xs);
-    m.emptyRows = Empty(rows, ys);
-    if (d.thickness > 1) MeasureWidths(d, set, m);
-    return m;
+std::vector<Metrics> Figures(const PixelPlanes& planes, const std::vector<PlottedDrawing>& drawings) {
+    std::vector<Metrics> all;
+    for (std::size_t d = 0; d < drawings.size(); ++d) all.push_back(FiguresOf(planes, d, drawings[d]));
+    return all;
 }
 
 std::vector<Metrics> Compare(const std::vector<MeasuredDrawing>& drawings) {
-    std::vector<Metrics> all;
-    std::vector<PixelSet> sets;
-    std::vector<std::vector<Px>> distinct;
-    for (const MeasuredDrawing& d : drawings) {
-        all.push_back(Measure(d));
-        distinct.push_back(Distinct(d.plotted));
-        sets.emplace_back(distinct.back());
-    }
-    for (std::size_t i = 0; i < drawings.size(); ++i) {
-        std::size_t only = 0;
-        for (const Px p : distinct[i]) {
-            bool elsewhere = false;
-            for (std::size_t j = 0; j < drawings.size() && !elsewhere; ++j)
-                elsewhere = j != i && sets[j].Has(p.x, p.y);
-            if (!elsewhere) ++only;
+    PixelPlanes planes(drawings.size());
+    std::vector<PlottedDrawing> shapes;
+    for (std::size_t d = 0; d < drawings.size(); ++d) {
+        for (const Px p : drawings[d].plotted) {
+            if (p.x < INT16_MIN || p.x > INT16_MAX || p.y < INT16_MIN || p.y > INT16_MAX)
+                throw std::out_of_range("a plotted point lies beyond the 16-bit range: (" +
+                                        std::to_string(p.x) + ", " + std::to_string(p.y) + ")");
+            planes.Add(d, p.x, p.y);
         }
-        all[i].onlyHere = only;
+        shapes.push_back(
+            {drawings[d].exact, drawings[d].thickness, drawings[d].own, drawings[d].plotted.size()});
     }
-    return all;
+    return Figures(planes, shapes);
 }
+
+Metrics Measure(const MeasuredDrawing& drawing) { return Compare({drawing})[0]; }
 
 }  // namespace rastrel::inspect

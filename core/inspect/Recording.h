@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -13,6 +14,8 @@
 #include "draw/Draw.h"
 #include "model/ComputationError.h"
 #include "model/DrawingParams.h"
+#include "model/Number.h"
+#include "pens/PenStroke.h"
 #include "raster/LineDraw.h"
 #include "raster/WalkStep.h"
 
@@ -39,16 +42,9 @@ TableKind TableFor(Shape shape, const std::string& lineAlgo);
 using PixelWrite = rastrel::PixelWrite;
 
 // One step of the walk: a column of a line (the start point is step 0) or a
-// visited point of the circle with its eight images.
-struct Step {
-    WalkStep
-        walk;  // as the rasteriser reported it; for a failing step only x is known (see failed)
-    // The step's writes are writes[begin, end): first the rasteriser's own
-    // points, writes[begin, own) (one for a line, eight for a circle), then
-    // the pen's, writes[own, end).
-    std::size_t begin = 0, own = 0, end = 0;
-    bool failed = false;  // the drawing stopped in this step; it is the last one
-};
+// visited point of the circle with its eight images, with the numbers of its
+// writes (see LoggedStep). 64 bytes: a recording keeps a step, never a write.
+using Step = rastrel::LoggedStep;
 
 // The shape as the parameters describe it, before any rounding: the line's
 // end points as the value rules read them (fractions included), or the
@@ -69,7 +65,11 @@ struct Failure {
     FailureKind kind = FailureKind::NotANumber;
 };
 
-// Everything one drawing did, step by step, with what each write replaced.
+// Everything one drawing did, step by step. The writes are not kept: a
+// step's writes are worked out again from its point (a line's pixel, the
+// circle's offsets about the centre) and the pen, in the order the drawing
+// made them; only a failing step, which may stop half way, keeps its own.
+// What a write replaced comes from the colours the drawing changed.
 struct Recording {
     Shape shape = Shape::Line;
     TableKind table = TableKind::DirectLine;
@@ -81,18 +81,109 @@ struct Recording {
     int canvasWidth = 0, canvasHeight = 0;
     float originX = 0, originY = 0;  // the canvas coordinates of the Cartesian origin
     ExactShape exact;
-    std::vector<PixelWrite> writes;
     std::vector<Step> steps;
     std::optional<Failure>
         failure;  // set when the drawing stopped; the last step is the failing one
 
+    // What the writes are worked out from.
+    PenStroke stroke;                        // the pen about every point
+    Number centreX, centreY;                 // the circle's centre as the drawing read it
+    int originPixelX = 0, originPixelY = 0;  // the canvas pixel of the Cartesian origin
+    std::vector<PixelWrite> failedWrites;    // the failing step's writes, as they came
+    // The canvas pixels the drawing changed, each once, with the colour before.
+    std::vector<ReplacedPixel> replaced;
+
     bool Failed() const { return failure.has_value(); }
-    std::span<const PixelWrite> WritesOf(std::size_t step) const;
+    // The number of writes of the whole drawing.
+    std::size_t WriteCount() const { return steps.empty() ? 0 : steps.back().end; }
+    // Calls put(x, y) for each Cartesian point that step k wrote, in order.
+    template <class Put>
+    void ForEachPoint(std::size_t k, Put put) const;
+    // The same points as vertical runs, put(x, bottom, top) for the points
+    // (x, bottom)..(x, top): for whoever needs the points but not their order.
+    template <class Put>
+    void ForEachRun(std::size_t k, Put put) const;
+    // Whether a write of step k may lie on the canvas (false: none does).
+    bool MayReachCanvas(std::size_t k) const;
+    // A step's writes, each with the colour it replaced.
+    std::vector<PixelWrite> WritesOf(std::size_t step) const;
     // The rasteriser's own points of a step (no pen pixels).
-    std::span<const PixelWrite> OwnWritesOf(std::size_t step) const;
+    std::vector<PixelWrite> OwnWritesOf(std::size_t step) const;
+    // Every write, in order, with the colour it replaced.
+    std::vector<PixelWrite> Writes() const;
     // Every Cartesian point plotted, in order, repeats and off-canvas ones included.
     std::vector<Px> Plotted() const;
+
+    // Per canvas pixel, the first write of it and its colour before the
+    // drawing; built at the first question about what a write replaced.
+    struct Replaced;
+    std::shared_ptr<Replaced> replacedIndex;
+
+  private:
+    template <class Put>
+    void Images(const Step& s, Put put) const;
+    Rgb BeforeOf(std::size_t write, int canvasX, int canvasY) const;
 };
+
+template <class Put>
+void Recording::Images(const Step& s, Put put) const {
+    // Each sum of the centre and an offset is rounded on its own, as the drawing does.
+    const auto at = [&](int dx, int dy) {
+        put(ToInt16(centreX + Number::Int16(static_cast<std::int16_t>(dx))),
+            ToInt16(centreY + Number::Int16(static_cast<std::int16_t>(dy))));
+    };
+    const int x = s.walk.px, y = s.walk.py;
+    at(x, y);
+    at(y, x);
+    at(y, -x);
+    at(x, -y);
+    at(-x, -y);
+    at(-y, -x);
+    at(-y, x);
+    at(-x, y);
+}
+
+template <class Put>
+void Recording::ForEachRun(std::size_t k, Put put) const {
+    const Step& s = steps[k];
+    if (s.failed) {
+        for (const PixelWrite& w : failedWrites) put(w.x, w.y, w.y);
+        return;
+    }
+    const auto stroke = [&](int x, int y) {
+        if (this->stroke.shape == PenStroke::Shape::Square) {
+            for (int i = x - this->stroke.left; i <= x + this->stroke.right; ++i)
+                put(i, y - this->stroke.below, y + this->stroke.above);
+        } else if (this->stroke.shape == PenStroke::Shape::Run) {
+            if (this->stroke.above > 0) put(x, y + 1, y + this->stroke.above);
+            if (this->stroke.below > 0) put(x, y - this->stroke.below, y - 1);
+        }
+    };
+    if (shape == Shape::Line) {
+        put(s.walk.px, s.walk.py, s.walk.py);
+        stroke(s.walk.px, s.walk.py);
+        return;
+    }
+    Images(s, [&](int x, int y) { put(x, y, y); });
+    if (this->stroke.shape != PenStroke::Shape::None) Images(s, stroke);
+}
+
+template <class Put>
+void Recording::ForEachPoint(std::size_t k, Put put) const {
+    const Step& s = steps[k];
+    if (s.failed) {
+        for (const PixelWrite& w : failedWrites) put(w.x, w.y);
+        return;
+    }
+    if (shape == Shape::Line) {
+        put(s.walk.px, s.walk.py);
+        stroke.Each(s.walk.px, s.walk.py, put);
+        return;
+    }
+    Images(s, put);
+    if (stroke.shape != PenStroke::Shape::None)
+        Images(s, [&](int x, int y) { stroke.Each(x, y, put); });
+}
 
 // Draws for real on the canvas, exactly as Draw Line / Draw Circle would
 // (the same rasteriser, pens and value rules, the slope warning called

@@ -42,14 +42,24 @@ struct PenStroke {
     // The stroke's pixels about (x, y), one put(i, j) each, in the pens' own order.
     template <class Put>
     void InOrder(DrawingParams& params, int x, int y, Put put) const {
+        if (shape == Shape::Square) params.Thickness = thickness;
+        Each(x, y, put);
+    }
+    // The same pixels, for whoever works a drawing's writes out again.
+    template <class Put>
+    void Each(int x, int y, Put put) const {
         if (shape == Shape::Square) {
-            params.Thickness = thickness;
             for (int i = x - left; i <= x + right; ++i)
                 for (int j = y - below; j <= y + above; ++j) put(i, j);
         } else if (shape == Shape::Run) {
             for (int i = 0; i < above; ++i) put(x, y + i + 1);
             for (int j = 0; j < below; ++j) put(x, y - j - 1);
         }
+    }
+    // How many pixels Each puts.
+    int Count() const {
+        if (shape == Shape::Square) return (left + right + 1) * (above + below + 1);
+        return shape == Shape::Run ? above + below : 0;
     }
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <type_traits>
 #include <vector>
@@ -30,7 +31,9 @@ namespace native {
 // memory (unclipped, from Inside, for a walk that lies wholly on the canvas,
 // without a test per pixel); SurfaceSink hands every pixel to the surface in
 // the order PutPixel and the pens would; LogSink writes the grid behind a
-// logging surface and logs every pixel in that order. kThick tells at
+// logging surface, counts the writes, notes the colours it replaces and
+// puts each step in the surface's log (the writes follow from the steps'
+// points and the pen, so they are not logged). kThick tells at
 // compile time whether there is a stroke, so that a thin walk tests no
 // reach; Observed whether there are steps to report, so that the others
 // build none. A sink is passed by value: what it holds are copies that a
@@ -112,24 +115,31 @@ struct LogSink {
     static constexpr bool Thick() { return kThick; }
     static constexpr bool Observed() { return true; }
     GridSurface::Memory grid;
-    std::vector<PixelWrite>* log;
+    DrawingLog* log;
     int originX, originY;
     std::uint32_t pixel;
     DrawingParams* params;
     PenStroke pen;
-    const StepObserver* observer;
 
     bool Fits(int x, int y) const { return !kThick || pen.Fits(x, y); }
     void Point(int x, int y) const {
-        if (std::uint32_t* p = LogWrite(*log, grid, originX + x, originY - y, x, y)) *p = pixel;
+        ++log->writes;
+        StoreLogged(*log, grid, originX + x, originY - y, pixel);
     }
+    // The pen's pixels are counted, not logged: they follow from the point.
+    // Its box clipped to the canvas once, each pixel stored as Point does.
     void Stroke(int x, int y) const {
-        // A copy, which the pixel stores cannot change, stays in registers.
-        pen.InOrder(*params, x, y, [self = *this](int i, int j) { self.Point(i, j); });
+        if (pen.shape == PenStroke::Shape::Square) params->Thickness = pen.thickness;
+        log->writes += static_cast<std::uint64_t>(pen.Count());
+        const int cx = originX + x, cy = originY - y;
+        const int x0 = std::max(cx - pen.left, 0), x1 = std::min(cx + pen.right, grid.width - 1);
+        const int y0 = std::max(cy - pen.above, 0), y1 = std::min(cy + pen.below, grid.height - 1);
+        for (int i = x0; i <= x1; ++i)
+            for (int j = y0; j <= y1; ++j) StoreLogged(*log, grid, i, j, pixel);
     }
-    void Step(const WalkStep& s) const {
-        if (*observer) (*observer)(s);
-    }
+    // Straight into the log: the observer of a drawing on a logging surface
+    // only notes the steps there too.
+    void Step(const WalkStep& s) const { log->AddStep(s); }
 };
 
 // A sink that also reports every step, to an observer that only takes note
@@ -165,8 +175,7 @@ bool WithSink(const PlotTarget& t, DrawPath path, const StepObserver& observer, 
     if (logging) {
         const auto sink = [&](auto thickness) {
             f(LogSink<decltype(thickness)::value>{logging->Canvas().PixelMemory(), &logging->Log(),
-                                                  c->originX, c->originY, c->pixel, &t.params, pen,
-                                                  &observer});
+                                                  c->originX, c->originY, c->pixel, &t.params, pen});
         };
         thick ? sink(std::true_type{}) : sink(std::false_type{});
         return true;

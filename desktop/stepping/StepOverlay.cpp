@@ -115,7 +115,7 @@ void PaintStep(QPainter& painter, const ViewMapping& m, const QRect& view,
     const inspect::Candidates c = inspect::CandidatesOf(recording, k);
     if (c.kind != inspect::Candidates::Kind::None) PaintCandidates(painter, m, c);
     painter.setRenderHint(QPainter::Antialiasing, false);
-    const std::span<const inspect::PixelWrite> writes = recording.WritesOf(k);
+    const std::vector<inspect::PixelWrite> writes = recording.WritesOf(k);
     if (m.factor >= 4) {
         for (const inspect::PixelWrite& w : writes) {
             const QRect block = m.BlockOf({w.canvasX, w.canvasY});

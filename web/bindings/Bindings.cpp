@@ -139,8 +139,10 @@ val StepPixels(const Session& s, double k) {
     const auto step = static_cast<std::size_t>(k);
     o.set("own", r ? CanvasPoints(r->OwnWritesOf(step)) : val::array());
     if (r) {
-        const std::span<const PixelWrite> all = r->WritesOf(step);
-        o.set("pen", CanvasPoints(all.subspan(r->OwnWritesOf(step).size())));
+        // The writes are worked out on demand: held here while their span is read.
+        const std::vector<PixelWrite> all = r->WritesOf(step);
+        const inspect::Step& taken = r->steps.at(step);
+        o.set("pen", CanvasPoints(std::span(all).subspan(taken.own - taken.begin)));
     } else {
         o.set("pen", val::array());
     }

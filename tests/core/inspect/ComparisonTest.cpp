@@ -76,5 +76,34 @@ TEST(Comparison, TheRectangularPenRaisesTheWidthOfItsOwnCopy) {
     EXPECT_EQ(s.warnings, 0);
 }
 
+TEST(Comparison, TellsHowFarItGotAndStopsWhenAsked) {
+    // Two drawings: each drawing, each one's figures, then the marked pixels.
+    test::Scene s;
+    s.Line("0", "0", "30", 12, choice::kBresenham, 3, choice::kRectangularPen);
+    const auto variants = inspect::VariantsOf({CompareBy::Pens, {}, 3, {1, 2}}, s.params);
+    std::vector<std::pair<std::size_t, std::size_t>> calls;
+    const auto all = inspect::RunComparison(inspect::Shape::Line, s.params, variants, 160, 120,
+                                            [&](std::size_t done, std::size_t total) {
+                                                calls.emplace_back(done, total);
+                                                return true;
+                                            });
+    ASSERT_TRUE(all);
+    const std::vector<std::pair<std::size_t, std::size_t>> want{{1, 5}, {2, 5}, {3, 5}, {4, 5}, {5, 5}};
+    EXPECT_EQ(calls, want);
+    const inspect::Comparison plain =
+        inspect::RunComparison(inspect::Shape::Line, s.params, variants, 160, 120);
+    ASSERT_EQ(all->metrics.size(), 2u);
+    EXPECT_EQ(all->metrics[1].distinct, plain.metrics[1].distinct);
+    EXPECT_EQ(all->pixels.size(), plain.pixels.size());
+
+    std::size_t asked = 0;
+    EXPECT_FALSE(inspect::RunComparison(inspect::Shape::Line, s.params, variants, 160, 120,
+                                        [&](std::size_t done, std::size_t) {
+                                            ++asked;
+                                            return done < 2;
+                                        }));
+    EXPECT_EQ(asked, 2u);  // nothing after the answer to stop
+}
+
 }  // namespace
 }  // namespace rastrel

@@ -125,13 +125,13 @@ std::string Difference(const Outcome& got, const Outcome& want) {
         return "Thickness " + std::to_string(got.thickness) + ", expected " +
                std::to_string(want.thickness);
     if (got.warnings != want.warnings) return "a different number of warnings";
-    for (std::size_t i = 0; i < std::min(g.writes.size(), w.writes.size()); ++i)
-        if (Written(g.writes[i]) != Written(w.writes[i]))
-            return "write " + std::to_string(i) + " " + Written(g.writes[i]) + ", expected " +
-                   Written(w.writes[i]);
-    if (g.writes.size() != w.writes.size())
-        return std::to_string(g.writes.size()) + " writes, expected " +
-               std::to_string(w.writes.size());
+    const std::vector<inspect::PixelWrite> gw = g.Writes(), ww = w.Writes();
+    for (std::size_t i = 0; i < std::min(gw.size(), ww.size()); ++i)
+        if (Written(gw[i]) != Written(ww[i]))
+            return "write " + std::to_string(i) + " " + Written(gw[i]) + ", expected " +
+                   Written(ww[i]);
+    if (gw.size() != ww.size())
+        return std::to_string(gw.size()) + " writes, expected " + std::to_string(ww.size());
     for (std::size_t i = 0; i < std::min(g.steps.size(), w.steps.size()); ++i) {
         const inspect::Step &a = g.steps[i], &b = w.steps[i];
         if (!Same(a.walk, b.walk) || a.begin != b.begin || a.own != b.own || a.end != b.end ||

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -99,7 +100,7 @@ TEST(Metrics, DistancesAndGapsOfHandMadePixelLists) {
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
-        const Metrics m = inspect::Measure({r.pixels, ExactLine(0, 0, 4, 2), 1});
+        const Metrics m = inspect::Measure({r.pixels, ExactLine(0, 0, 4, 2), 1, {}});
         EXPECT_EQ(m.plotted, r.pixels.size());
         EXPECT_EQ(m.distinct, r.distinct);
         EXPECT_EQ(m.repeated, r.repeated);
@@ -109,8 +110,15 @@ TEST(Metrics, DistancesAndGapsOfHandMadePixelLists) {
         EXPECT_EQ(m.emptyRows, r.emptyRows);
         EXPECT_EQ(m.breaks, r.breaks);
     }
+    // Points beyond 16 bits come from no drawing: refused, naming the point.
+    try {
+        inspect::Measure({{{0, 0}, {40000, -3}}, ExactLine(0, 0, 4, 2), 1, {}});
+        ADD_FAILURE() << "no error";
+    } catch (const std::out_of_range& e) {
+        EXPECT_NE(std::string(e.what()).find("(40000, -3)"), std::string::npos) << e.what();
+    }
     // A vertical line is measured across: (2, 0) lies one column off x = 1.
-    const Metrics v = inspect::Measure({{{1, 0}, {1, 1}, {2, 2}}, ExactLine(1, 0, 1, 2), 1});
+    const Metrics v = inspect::Measure({{{1, 0}, {1, 1}, {2, 2}}, ExactLine(1, 0, 1, 2), 1, {}});
     EXPECT_DOUBLE_EQ(v.maxDistance, 1);
     EXPECT_EQ(v.emptyColumns, 0u);
     EXPECT_EQ(v.breaks, 0u);
@@ -203,6 +211,54 @@ TEST(Metrics, WidthAcrossAThickStroke) {
     const Metrics h = inspect::Measure(holed);
     EXPECT_EQ(h.thinnest, 0);
     EXPECT_NEAR(*h.thickest, 3, 1e-5);
+}
+
+TEST(Metrics, WidthAcrossTheStrokeAsDrawnWhereItLeavesTheExactLine) {
+    // (0.3, 0)-(12.3, 45), square pen 3: Simple and DDA plot (k, 3.75k
+    // rounded), so each cut through an own pixel's centre, square to the
+    // stroke's direction (12, 45), leaves its 3 x 3 square at x +- 1.5 and
+    // meets no other square: 3 / cos, 3 * |(12, 45)| / 45. Bresenham climbs
+    // (k, k), so its cut square to (1, 1) crosses the squares corner to
+    // corner: 3 * sqrt(2). Along the exact line's normal all three were 0.
+    struct Row {
+        const char* algo;
+        double width;
+    };
+    const Row rows[] = {
+        {choice::kSimple, 3 * std::hypot(12.0, 45.0) / 45},
+        {choice::kDDA, 3 * std::hypot(12.0, 45.0) / 45},
+        {choice::kBresenham, 3 * std::sqrt(2.0)},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.algo);
+        const Metrics m = inspect::Measure(Line("0.3", "0", "12.3", 45, r.algo, 3));
+        ASSERT_TRUE(m.thinnest && m.thickest);
+        EXPECT_NEAR(*m.thinnest, r.width, 1e-5);
+        EXPECT_NEAR(*m.thickest, r.width, 1e-5);
+    }
+}
+
+TEST(Metrics, WidthIsMeasuredOnlyMoreThanThePensReachFromBothEnds) {
+    // (0, 0)-(4, 2), pixel replication 2: each own pixel and the one below;
+    // the reach is 1 and the stroke runs along (2, 1) / sqrt(5), so the own
+    // pixel (x, y) lies (2x + y) / sqrt(5) from the start, of sqrt(20).
+    // Simple plots (0, 0) (1, 0) (2, 1) (3, 2) (4, 2): only (2, 1) lies more
+    // than 1 from both ends; its cut reaches sqrt(5) / 4 up and sqrt(5) / 2
+    // down. (3, 2), 0.89 from the end, would measure sqrt(5), and so would
+    // (0, 0). Bresenham plots (1, 1) for (1, 0), 1.34 from the start,
+    // measured too: sqrt(5) / 4 up, 3 sqrt(5) / 4 down through (1, 0), (2, 0).
+    const double s5 = std::sqrt(5.0);
+    const Metrics simple = inspect::Measure(
+        Line("0", "0", "4", 2, choice::kSimple, 2, choice::kPixelReplication));
+    const Metrics bresenham = inspect::Measure(
+        Line("0", "0", "4", 2, choice::kBresenham, 2, choice::kPixelReplication));
+    ASSERT_TRUE(simple.thinnest && simple.thickest && bresenham.thinnest && bresenham.thickest);
+    EXPECT_NEAR(*simple.thinnest, 3 * s5 / 4, 1e-5);
+    EXPECT_NEAR(*simple.thickest, 3 * s5 / 4, 1e-5);
+    EXPECT_NEAR(*bresenham.thinnest, 3 * s5 / 4, 1e-5);
+    EXPECT_NEAR(*bresenham.thickest, s5, 1e-5);
+    // One own pixel has no direction, so no width.
+    EXPECT_FALSE(inspect::Measure(Line("3", "0", "3", 0, choice::kSimple, 5)).thinnest);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 namespace rastrel {
 namespace {
 
+using inspect::PixelWrite;
 using inspect::Px;
 using inspect::Recording;
 using inspect::Shape;
@@ -109,8 +110,9 @@ Normal DrawNormally(const Case& c) {
 
 // The picture with the writes [from, to) of the log applied.
 void Apply(std::vector<std::uint32_t>& picture, const Recording& rec, std::size_t from, std::size_t to) {
+    const std::vector<PixelWrite> writes = rec.Writes();
     for (std::size_t i = from; i < to; ++i) {
-        const auto& w = rec.writes[i];
+        const auto& w = writes[i];
         if (w.canvasX >= 0 && w.canvasX < rec.canvasWidth && w.canvasY >= 0 && w.canvasY < rec.canvasHeight)
             picture[static_cast<std::size_t>(w.canvasY * rec.canvasWidth + w.canvasX)] = rec.colour.Pixel();
     }
@@ -171,19 +173,30 @@ TEST(Recording, DrawsAsTheNormalDrawingAndStepsBackAndForthExactly) {
         EXPECT_EQ(rec.thicknessAfter, normal.thickness);
         EXPECT_EQ(rec.failure ? rec.failure->message : "", normal.error);
 
-        // The steps cover the writes in order, each write logging what it replaced.
+        // The steps cover the writes in order, each write knowing what it
+        // replaced: the picture before, or the drawing colour once written.
         ASSERT_FALSE(rec.steps.empty());
         EXPECT_EQ(rec.steps.front().begin, 0u);
         for (std::size_t k = 1; k < rec.steps.size(); ++k)
             EXPECT_EQ(rec.steps[k].begin, rec.steps[k - 1].end);
-        EXPECT_EQ(rec.steps.back().end, rec.writes.size());
+        const std::vector<PixelWrite> writes = rec.Writes();
+        EXPECT_EQ(rec.steps.back().end, writes.size());
+        std::vector<std::uint32_t> shown = before;
+        for (std::size_t i = 0; i < writes.size(); ++i) {
+            const PixelWrite& w = writes[i];
+            const bool on = w.canvasX >= 0 && w.canvasX < rec.canvasWidth && w.canvasY >= 0 &&
+                            w.canvasY < rec.canvasHeight;
+            const std::size_t o = on ? static_cast<std::size_t>(w.canvasY * rec.canvasWidth + w.canvasX) : 0;
+            ASSERT_EQ(w.before, on ? Rgb::FromPixel(shown[o]) : Rgb{}) << "write " << i;
+            if (on) shown[o] = rec.colour.Pixel();
+        }
         for (std::size_t k = 0; k < rec.steps.size(); ++k) {
             const auto& step = rec.steps[k];
             if (step.failed) continue;
             const std::size_t own = c.shape == Shape::Line ? 1 : 8;
             ASSERT_EQ(step.own - step.begin, own) << "step " << k;
             if (c.shape == Shape::Line) {
-                EXPECT_EQ((Px{rec.writes[step.begin].x, rec.writes[step.begin].y}),
+                EXPECT_EQ((Px{writes[step.begin].x, writes[step.begin].y}),
                           (Px{step.walk.px, step.walk.py}));
             }
         }
@@ -191,14 +204,31 @@ TEST(Recording, DrawsAsTheNormalDrawingAndStepsBackAndForthExactly) {
     }
 }
 
+TEST(Recording, ADrawingOverPixelsOfItsOwnColourStepsBackToThatColour) {
+    // The circle drawn again over itself and a line across it changes no
+    // pixel: stepping back must keep the drawing colour there, not a colour
+    // it never replaced.
+    Scene s;
+    s.Circle("0", "0", 12, 3);
+    (void)s.Record(Shape::Circle);
+    s.Line("-20", "0", "20", 0, choice::kBresenham, 3);
+    (void)s.Record(Shape::Line);
+    const std::vector<std::uint32_t> before = Picture(s.canvas);
+    s.Circle("0", "0", 12, 3);
+    const Recording rec = s.Record(Shape::Circle);
+    EXPECT_LT(rec.replaced.size(), rec.WriteCount());
+    CheckStepping(s, rec, before, Picture(s.canvas));
+}
+
 TEST(Recording, WritesLogTheCanvasPixelAndTheColourReplaced) {
     Scene s;  // 160 x 120: the origin is (80, 60); the red circle's top is (0, 20)
     s.Line("-85", "20", "5", 20, choice::kBresenham);
     const std::vector<std::uint32_t> before = Picture(s.canvas);
     const Recording rec = s.Record(Shape::Line);
-    ASSERT_EQ(rec.writes.size(), 91u);
-    for (std::size_t i = 0; i < rec.writes.size(); ++i) {
-        const auto& w = rec.writes[i];
+    const std::vector<PixelWrite> writes = rec.Writes();
+    ASSERT_EQ(writes.size(), 91u);
+    for (std::size_t i = 0; i < writes.size(); ++i) {
+        const auto& w = writes[i];
         const int x = -85 + static_cast<int>(i);
         ASSERT_EQ((Px{w.x, w.y}), (Px{x, 20}));
         ASSERT_EQ(w.canvasX, 80 + x);  // the first five lie off the canvas
@@ -209,10 +239,10 @@ TEST(Recording, WritesLogTheCanvasPixelAndTheColourReplaced) {
                 << i;
         }
     }
-    EXPECT_EQ(rec.writes[0].before, Rgb{});  // off the canvas
-    EXPECT_EQ(rec.writes[5].before, kCanvasGrey);
-    EXPECT_EQ(rec.writes[85].before, (Rgb{200, 0, 0}));
-    EXPECT_EQ(rec.writes[86].before, (Rgb{200, 0, 0}));
+    EXPECT_EQ(writes[0].before, Rgb{});  // off the canvas
+    EXPECT_EQ(writes[5].before, kCanvasGrey);
+    EXPECT_EQ(writes[85].before, (Rgb{200, 0, 0}));
+    EXPECT_EQ(writes[86].before, (Rgb{200, 0, 0}));
     EXPECT_EQ(rec.colour, (Rgb{0, 0, 160}));
 }
 
@@ -295,10 +325,11 @@ TEST(StepPlayer, FindsTheFirstStepThatPlottedAPixel) {
         const StepPlayer p(r, t.canvas);
         std::map<std::pair<int, int>, std::size_t> first;
         std::map<std::pair<int, int>, std::size_t> firstCartesian;
+        const std::vector<PixelWrite> writes = r.Writes();
         for (std::size_t k = r.steps.size(); k-- > 0;)
             for (std::size_t i = r.steps[k].begin; i < r.steps[k].end; ++i) {
-                first[{r.writes[i].canvasX, r.writes[i].canvasY}] = k;
-                firstCartesian[{r.writes[i].x, r.writes[i].y}] = k;
+                first[{writes[i].canvasX, writes[i].canvasY}] = k;
+                firstCartesian[{writes[i].x, writes[i].y}] = k;
             }
         for (int y = -1; y <= t.canvas.Height(); ++y)
             for (int x = -1; x <= t.canvas.Width(); ++x) {
