@@ -191,4 +191,5 @@ none() { [ -z "$(others)" ]; }
 within 10 none || fail "one Escape after Alt+L, Ctrl+S leaves '$(others | tr '\n' '|')' open"
 
 if [ -n "${RASTREL_GRAB_DIR:-}" ]; then cp "$work"/*.png "$RASTREL_GRAB_DIR"/; fi
+[ "$failed" = 0 ] || vs_wm_report >&2
 exit $failed
