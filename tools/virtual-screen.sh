@@ -12,6 +12,7 @@ vs_name=virtual-screen
 vs_work=$(mktemp -d)
 vs_pids=()
 vs_program_pid=
+vs_openbox_pid=
 vs_window=
 
 vs_cleanup() {
@@ -49,11 +50,22 @@ vs_start() {
 
   openbox >"$vs_work/openbox.log" 2>&1 &
   vs_pids+=($!)
-  # Wait (up to about 5 s) until the window manager has taken the screen.
-  for _ in $(seq 1 50); do
+  vs_openbox_pid=$!
+  # Wait (up to about 15 s, for a loaded machine) until the window manager
+  # has taken the screen.
+  for _ in $(seq 1 150); do
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    kill -0 "$vs_openbox_pid" 2>/dev/null || break
     sleep 0.1
   done
+  cat "$vs_work/openbox.log" >&2
+  vs_fail "openbox did not take the screen"
+}
+
+# vs_wm_report: what became of the window manager, for a failure's message.
+vs_wm_report() {
+  if kill -0 "$vs_openbox_pid" 2>/dev/null; then echo "openbox runs"; else echo "openbox has ended"; fi
+  tail -n 5 "$vs_work/openbox.log" 2>/dev/null || true
 }
 
 # vs_launch PROGRAM [ARG]...: starts it on the screen, its output kept aside.

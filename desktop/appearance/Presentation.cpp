@@ -53,9 +53,17 @@ Presentation::Presentation(QMainWindow& window, CanvasView& view, ViewMenu& view
         if (hooks_.escapeInner && hooks_.escapeInner()) return;
         Leave();
     });
+    // The steps panel takes its room while presenting, or gives it back: the
+    // view fits the last drawing again in what is left.
     if (auto* dock = qobject_cast<QDockWidget*>(&stepsDock))
-        connect(dock, &QDockWidget::visibilityChanged, this, [this](bool visible) {
-            if (active_ && visible) QTimer::singleShot(0, this, [this] { WidenDock(); });
+        connect(dock, &QDockWidget::visibilityChanged, this, [this](bool) {
+            if (!active_) return;
+            QTimer::singleShot(0, this, [this] {
+                if (!active_) return;
+                WidenDock();
+                if (QLayout* layout = window_.layout()) layout->activate();
+                SettleView();
+            });
         });
     connect(&view, &CanvasView::factorChanged, this, [this] {
         if (!settlingNow_) restoring_ = false;  // the user zoomed

@@ -153,14 +153,22 @@ void StepsPanel::SetRecording(const inspect::Recording* recording) {
     export_->setEnabled(recording != nullptr);
     FitColumns();
     if (!recording) {
+        // Emptied as texts, not cleared: a cleared label no longer measures
+        // itself again when the font changes (presenting ends), and would
+        // keep the larger font's height.
         position_->SetLiveText({});
         text_->SetLiveText({});
     }
 }
 
 void StepsPanel::FitColumns() {
-    // A long list of pixels shows whole in the cell's tooltip.
-    for (int c = 0; c + 1 < model_.columnCount(); ++c) table_->resizeColumnToContents(c);
+    // A long list of pixels shows whole in the cell's tooltip. The last
+    // column stretches over the room left, and never below its header's
+    // width: the table scrolls instead of cutting the header.
+    const int columns = model_.columnCount();
+    for (int c = 0; c + 1 < columns; ++c) table_->resizeColumnToContents(c);
+    QHeaderView* header = table_->horizontalHeader();
+    if (columns > 0) header->resizeSection(columns - 1, header->sectionSizeHint(columns - 1));
 }
 
 void StepsPanel::changeEvent(QEvent* event) {

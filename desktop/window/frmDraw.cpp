@@ -22,6 +22,7 @@
 #include "widgets/AccessibleNames.h"
 #include "view/CanvasAccessible.h"
 #include "view/CanvasView.h"
+#include "widgets/ClickAtOnce.h"
 #include "widgets/ClickLabel.h"
 #include "widgets/ColourSwatch.h"
 #include "widgets/DesignedLayout.h"
@@ -95,6 +96,7 @@ frmDraw::frmDraw(rastrel::DrawingParams& params, std::unique_ptr<rastrel::ui::In
     BuildControls();
     BuildMenus();
     MakeAccessible();
+    rastrel::ui::ClickAtOnce(*this);  // the buttons here and in the steps panel
 
     // The designed client size, as a starting point until the window is maximised.
     const double dpiX = logicalDpiX();
@@ -336,20 +338,24 @@ void frmDraw::showEvent(QShowEvent* event) {
 }
 
 bool frmDraw::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == client_ && event->type() == QEvent::Resize && activated_) {
-        // The window manager may size the window after it first showed (a
-        // maximise that comes late) or the user may resize it: lay out again.
-        // When only the status bar or a dock took or gave back room, the
-        // controls move but the picture stays as it is, as it does while
-        // presenting and on the way back.
-        if (NominalClientSize() != activatedSize_ && !HoldsPicture()) {
-            stepping_->Leave();  // the picture is about to move
-            Activate();
-        }
-        else
-            LayOut();
-    }
+    if (watched == client_ && event->type() == QEvent::Resize && activated_) FollowClientSize();
     return QMainWindow::eventFilter(watched, event);
+}
+
+void frmDraw::FollowClientSize() {
+    // The window manager may size the window after it first showed (a
+    // maximise that comes late) or the user may resize it: lay out again.
+    // When only the status bar or a dock took or gave back room, the
+    // controls move but the picture stays as it is, as it does while
+    // presenting and on the way back, and while a fitted window is on its
+    // way back to being maximised or to the size it was fitted to.
+    const bool settled = !fitted_ || isMaximized() || size() == fittedClient_;
+    if (activated_ && settled && NominalClientSize() != activatedSize_ && !HoldsPicture()) {
+        stepping_->Leave();  // the picture is about to move
+        Activate();
+    }
+    else
+        LayOut();
 }
 
 QSize frmDraw::NominalClientSize() const {

@@ -57,12 +57,14 @@ public:
 
     // Opens the window maximised. Where no window manager maximises it, it
     // still covers the screen's available area. From then on the window
-    // keeps that size: the user cannot resize it, and it fits itself again
+    // keeps to that area: the maximised state taken away is given back, the
+    // picture keeps its size meanwhile, and the window fits itself again
     // when the screen's available area changes.
     void ShowMaximised();
-    // Fixes the window's size to fill `available` (a screen's available
-    // area, frame included) and moves it there. The canvas keeps every
-    // pixel of its picture that still fits, about the canvas centre.
+    // Takes `available` (a screen's available area, frame included) as the
+    // area the window fills: where nothing holds the window maximised, sizes
+    // it to fill the area and moves it there. The canvas keeps every pixel
+    // of its picture that still fits, about the canvas centre.
     void FitToScreen(const QRect& available);
     // Fits the window's frame, as the window manager has it now, into the
     // area the window was last fitted to.
@@ -119,6 +121,12 @@ protected:
     void MakeAccessible();
     // Places the controls for the client area as it is now.
     void LayOut();
+    // Lays out for the client area's new size, and gives the picture that
+    // size once the window has the size it was fitted to (or is not fitted):
+    // sizes it passes through on the way never cut the picture.
+    void FollowClientSize();
+    // Maximised again when the window manager's maximised state was taken away.
+    void KeepMaximised();
     QSize NominalClientSize() const;
     // Presentation fills the screen, free of the fit to the available area,
     // and gives the window back as it was.
@@ -167,8 +175,9 @@ protected:
         Qt::WindowStates states;
     };
     BeforeFullScreen beforeFullScreen_;
-    bool fitted_ = false;  // the size is fixed to the screen's available area
+    bool fitted_ = false;  // the size is held to the screen's available area
     QRect fittedTo_;       // that area
+    QSize fittedClient_;   // the window's size that fills it
     QMetaObject::Connection screenWatch_;
 
     QWidget* client_ = nullptr;

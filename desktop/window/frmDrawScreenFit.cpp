@@ -60,13 +60,33 @@ void frmDraw::FitToScreen(const QRect& available) {
     // The frame the window manager puts around the window is known only once
     // it has done so; until then it counts as none.
     const QSize frame = frameGeometry().size() - geometry().size();
-    const QSize client = (available.size() - frame).expandedTo(QSize(0, 0));
-    if (minimumSize() != client || maximumSize() != client) {
-        setMinimumSize(0, 0);
-        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        setFixedSize(client);
+    fittedClient_ = (available.size() - frame).expandedTo(QSize(0, 0));
+    // A window that the window system holds maximised is where it should
+    // be: it is left alone, since asking for a move or resize meanwhile
+    // loses the maximised state (under openbox). Nor is its size fixed: window
+    // managers do not maximise a window whose least and largest sizes are
+    // equal. A window not maximised (no window manager, or the user took
+    // the state away) is moved over the area, through the window rather
+    // than the widget, which would count itself as no longer maximised.
+    QWindow* w = windowHandle();
+    if (w && !(w->windowStates() & Qt::WindowMaximized)) {
+        if (size() != fittedClient_) w->resize(fittedClient_);
+        if (frameGeometry().topLeft() != available.topLeft()) w->setFramePosition(available.topLeft());
     }
-    if (frameGeometry().topLeft() != available.topLeft()) move(available.topLeft());
+    FollowClientSize();
+}
+
+void frmDraw::KeepMaximised() {
+    // The user took the maximised state away (openbox draws its maximise
+    // box whatever the window asks for, and its minimise box): maximised
+    // again, where that fills the area the window is fitted to. Meanwhile
+    // the picture keeps its size (FollowClientSize).
+    QTimer::singleShot(0, this, [this] {
+        const Qt::WindowStates away = Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen;
+        if (fitted_ && !Presenting() && isVisible() && !(windowState() & away) && screen() &&
+            screen()->availableGeometry() == fittedTo_)
+            showMaximized();
+    });
 }
 
 void frmDraw::EnterFullScreen() {
@@ -79,7 +99,7 @@ void frmDraw::EnterFullScreen() {
 
 void frmDraw::LeaveFullScreen() {
     const BeforeFullScreen& b = beforeFullScreen_;
-    if (b.states.testFlag(Qt::WindowMaximized))
+    if (b.fitted || b.states.testFlag(Qt::WindowMaximized))
         showMaximized();
     else
         showNormal();
@@ -98,6 +118,7 @@ bool frmDraw::event(QEvent* e) {
     // The window manager has framed the window, or framed it anew: fit the
     // frame into the area again.
     if (e->type() == QEvent::Move || e->type() == QEvent::Resize) FitFrame();
+    if (e->type() == QEvent::WindowStateChange && e->spontaneous() && fitted_) KeepMaximised();
     return handled;
 }
 

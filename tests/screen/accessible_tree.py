@@ -96,8 +96,11 @@ app = application()
 frame = find(app, "frame", "Rastrel ")
 check(frame is not None, "the main window is a frame")
 if frame is not None:
-    # The window's own extents are the X window's, in device pixels.
-    check(extents(frame) == window_geometry(),
+    # The window's own extents are the X window's, in device pixels. The
+    # toolkit holds a window's place in points, so at ratio 2 a window at an
+    # odd device pixel (a maximised window's client under openbox's 19-pixel
+    # title bar) reads up to one device pixel off.
+    check(all(abs(a - b) < ratio for a, b in zip(extents(frame), window_geometry())),
           f"the main window at {extents(frame)}, X says {window_geometry()}")
 for name in ("BG Color", "FG Color"):
     swatch = find(app, "push button", name)

@@ -4,9 +4,14 @@
 #    same;
 #  - once shown, its frame and client fill the work area exactly, also when
 #    it started while the output was off and the output came back;
+#  - the window manager holds it maximised, and it asks for no minimise and
+#    no maximise box; when the user takes the maximised state away (a double
+#    click on the title bar), it is maximised again, with the same screen;
 #  - with a drawing zoomed in (the status bar shown), presentation mode
 #    entered and left again gives back the very same screen, pixel for
-#    pixel, without a mouse move.
+#    pixel, without a mouse move;
+#  - Alt+L and Ctrl+S typed in one go on a line whose start is no number
+#    bring the failure message alone, which one Escape closes.
 #
 #   tests/screen/window-on-screen.sh PROGRAM
 set -euo pipefail
@@ -17,6 +22,9 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"; vs_cleanup' EXIT
 cat >"$work/circle.rastrel.json" <<'JSON'
 {"format": "rastrel-scenario", "version": 1, "shape": "circle", "x0": "0", "y0": "0", "radius": 300}
+JSON
+cat >"$work/no-number.rastrel.json" <<'JSON'
+{"format": "rastrel-scenario", "version": 1, "shape": "line", "x0": "abc", "y0": "0", "x1": "100", "y1": 50}
 JSON
 failed=0
 fail() {
@@ -49,10 +57,11 @@ shot() {
   done
 }
 
-same_as_before() {
+same_as() {
   import -window root "$work/after.png"
-  compare -metric AE "$work/before.png" "$work/after.png" /dev/null >/dev/null 2>&1
+  compare -metric AE "$1" "$work/after.png" /dev/null >/dev/null 2>&1
 }
+same_as_before() { same_as "$work/before.png"; }
 
 not() { ! "$@"; }
 shown() { xdotool search --onlyvisible --name '^Rastrel $' >/dev/null 2>&1; }
@@ -87,6 +96,22 @@ expect_fitted() {
   within 15 fitted || fail "$1: $last, not the work area ${workarea[*]}"
 }
 
+# Maximised in the window manager's terms: both maximised states.
+maximised() {
+  local state
+  state=$(xprop -id "$vs_window" _NET_WM_STATE)
+  [[ $state == *_NET_WM_STATE_MAXIMIZED_VERT* && $state == *_NET_WM_STATE_MAXIMIZED_HORZ* ]]
+}
+# The Motif hints ask for no minimise and no maximise: neither the function
+# nor the box, nor "all" of either.
+no_minimise_or_maximise() {
+  local flags functions decorations
+  read -r flags functions decorations _ <<<"$(xprop -id "$vs_window" _MOTIF_WM_HINTS |
+    sed 's/.*= //; s/,//g')"
+  (((flags & 1) && (flags & 2))) || return 1
+  ((!(functions & (1 | 8 | 16)) && !(decorations & (1 | 32 | 64))))
+}
+
 # Started while the output is off, then the output comes back.
 mode=$(xrandr | awk '/^ +[0-9]+x[0-9]+/ {print $1; exit}')
 xrandr --output screen --off 2>/dev/null || true
@@ -105,6 +130,25 @@ vs_launch "$program" "$work/circle.rastrel.json"
 vs_wait_window
 sleep 1
 expect_fitted "shown"
+within 10 maximised ||
+  fail "shown, the window manager does not hold it maximised: $(xprop -id "$vs_window" _NET_WM_STATE)"
+no_minimise_or_maximise ||
+  fail "it asks for a minimise or maximise box: $(xprop -id "$vs_window" _MOTIF_WM_HINTS)"
+
+# A double click on the title bar takes the maximised state away (openbox
+# draws a maximise box whatever the window asks for): the window is
+# maximised again and shows the very same screen.
+shot maximised
+read_workarea
+xdotool mousemove $((workarea[0] + workarea[2] / 2)) $((workarea[1] + 8))
+xdotool click --repeat 2 --delay 100 1
+sleep 0.3
+within 10 maximised || fail "the maximised state taken away, it does not come back"
+expect_fitted "maximised again"
+if ! within 10 same_as "$work/maximised.png"; then
+  differ=$(compare -metric AE "$work/maximised.png" "$work/after.png" /dev/null 2>&1 || true)
+  fail "maximised again, $differ pixels differ from before"
+fi
 
 xdotool mousemove 5 5
 xdotool key --window "$vs_window" alt+c
@@ -121,5 +165,31 @@ if ! within 10 same_as_before; then
   differ=$(compare -metric AE "$work/before.png" "$work/after.png" /dev/null 2>&1 || true)
   fail "after presenting, $differ pixels differ from before"
 fi
+kill "$vs_program_pid"
+wait "$vs_program_pid" 2>/dev/null || true
+
+# The program's windows on the screen, but for the main one.
+others() {
+  xdotool search --onlyvisible --pid "$vs_program_pid" --name '.' 2>/dev/null |
+    grep -vx "$vs_window" | while read -r id; do xdotool getwindowname "$id"; done || true
+}
+vs_launch "$program" "$work/no-number.rastrel.json"
+vs_wait_window
+# Typed as a user types them (not sent to the window), so that the keyboard's
+# state follows them.
+main_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$vs_window" ]; }
+xdotool windowactivate "$vs_window" 2>/dev/null || true
+within 10 main_active || fail "the main window does not take the focus"
+xdotool key alt+l ctrl+s
+box_active() { [ "$(xdotool getwindowname "$(xdotool getactivewindow)" 2>/dev/null)" = "Rastrel" ]; }
+within 10 box_active || fail "Alt+L, Ctrl+S: no failure message came"
+sleep 1  # the time a typed-ahead key would take to open anything
+seen=$(others | tr '\n' '|')
+[ "$seen" = "Rastrel|" ] || fail "Alt+L, Ctrl+S: the windows besides the main one are '$seen', not the failure message alone"
+xdotool key Escape
+none() { [ -z "$(others)" ]; }
+within 10 none || fail "one Escape after Alt+L, Ctrl+S leaves '$(others | tr '\n' '|')' open"
+
 if [ -n "${RASTREL_GRAB_DIR:-}" ]; then cp "$work"/*.png "$RASTREL_GRAB_DIR"/; fi
+[ "$failed" = 0 ] || vs_wm_report >&2
 exit $failed

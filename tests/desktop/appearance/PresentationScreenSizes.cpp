@@ -2,11 +2,17 @@
 // window stays inside the client area, as large as it can be while the
 // controls keep their designed proportions.
 
+#include <QHeaderView>
 #include <QLabel>
 #include <QScreen>
+#include <QTableView>
 #include <cmath>
+#include <vector>
 
+#include "Soon.h"
 #include "frmDrawTestSupport.h"
+#include "view/CanvasView.h"
+#include "view/Magnification.h"
 #include "window/MainWindowLayout.h"
 #include "widgets/Units.h"
 
@@ -104,6 +110,48 @@ TEST(PresentationOnSmallScreens, EveryControlLiesInsideTheClientAreaInItsDesigne
         t.Key(Qt::Key_F11);
         EXPECT_TRUE(QTest::qWaitFor([&] { return !t.window->isFullScreen(); }));
     }
+}
+
+// Presenting first, then stepping, on a projector's 1280 x 800: the steps
+// panel takes its room, the view fits the drawing again in what is left, and
+// no header of the step table is cut, the last one included.
+TEST(PresentationOnSmallScreens, SteppingWhilePresentingFitsTheViewAgainAndCutsNoHeader) {
+    QScreen* screen = ScreenNamed("1280x800");
+    ASSERT_NE(screen, nullptr);
+    TestWindow t(false, QSize());
+    t.window->setScreen(screen);
+    t.window->move(screen->geometry().topLeft() + QPoint(40, 40));
+    t.window->resize(800, 600);
+    t.window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(t.window.get()));
+    t.window->DrawCircle();  // radius 50 about the origin
+    t.Key(Qt::Key_F11);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return t.window->geometry() == screen->geometry(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Settled(t); }));
+    t.Key(Qt::Key_F10);
+    QWidget* dock = t.Find("dockSteps");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dock->isVisible() && dock->width() > 460; }));
+    QTest::qWait(50);
+
+    auto* view = t.Find<CanvasView>("picArea");
+    const QRect room(QPoint(0, 0), view->ViewSize());
+    const QPoint o = t.AxesCross();
+    for (const QPoint corner : {o + QPoint(-50, -50), o + QPoint(50, 50)}) {
+        const QRect block = view->Mapping().BlockOf(corner);
+        EXPECT_TRUE(room.contains(block))
+            << "pixel " << corner.x() << "," << corner.y() << " at " << block.x() << ","
+            << block.y() << " in a view of " << room.width() << " x " << room.height();
+    }
+    // And at the largest factor that holds its 101 pixels across.
+    EXPECT_GT(101 * NextZoomFactor(view->Factor()), std::min(room.width(), room.height()));
+
+    auto* table = t.Find<QTableView>("tblSteps");
+    ASSERT_NE(table, nullptr);
+    QHeaderView* header = table->horizontalHeader();
+    std::vector<int> cut;
+    for (int c = 0; c < header->count(); ++c)
+        if (header->sectionSize(c) < header->sectionSizeHint(c)) cut.push_back(c);
+    EXPECT_EQ(cut, std::vector<int>{}) << "of " << header->count() << " columns";
 }
 
 }  // namespace

@@ -183,27 +183,32 @@ TEST(Presentation, LeavingGivesBackPictureZoomParametersAndEveryControlsPlace) {
     }
 }
 
-TEST(Presentation, AWindowFixedToTheAvailableAreaFillsTheScreenAndIsFixedAgainAfter) {
-    TestWindow t;
+TEST(Presentation, AMaximisedWindowFillsTheScreenAndIsMaximisedAgainAfter) {
+    TestWindow t(false, QSize());
     t.window->ShowMaximised();
-    const QRect available(0, 0, 1200, 800);  // a smaller available area than the screen
-    t.window->FitToScreen(available);
+    QScreen* screen = t.window->screen();
+    const QRect available = screen->availableGeometry();
     EXPECT_EQ_SOON(t.window->frameGeometry(), available, 5000);
-    const QSize fixed = t.window->minimumSize();
-    ASSERT_EQ(t.window->maximumSize(), fixed);
     const QImage picture = t.Picture();
 
     t.Trigger("mnuPresentation");
-    EXPECT_EQ_SOON(t.window->geometry(), t.window->screen()->geometry(), 5000);
+    EXPECT_EQ_SOON(t.window->geometry(), screen->geometry(), 5000);
     EXPECT_EQ(t.Picture(), picture);  // the larger canvas shows the same picture, whole
+    // A smaller available area meanwhile (a panel that comes up) leaves the
+    // presenting window as it is.
+    emit screen->availableGeometryChanged(QRect(0, 0, 1200, 800));
+    QTest::qWait(50);
+    EXPECT_EQ(t.window->geometry(), screen->geometry());
+    EXPECT_TRUE(t.window->Presenting());
+    EXPECT_EQ(t.Picture(), picture);
+    emit screen->availableGeometryChanged(available);
+
     t.Trigger("mnuPresentation");
-    t.window->FitToScreen(available);
+    EXPECT_TRUE_SOON(t.window->windowHandle()->windowStates().testFlag(Qt::WindowMaximized), 5000);
     EXPECT_EQ_SOON(t.window->frameGeometry(), available, 5000);
-    // Fixed again. (This platform may give the window back without its
-    // frame, and so a little larger: the picture then keeps every pixel about
-    // its centre.)
-    EXPECT_EQ(t.window->minimumSize(), t.window->maximumSize());
-    EXPECT_GE(t.window->minimumSize().width(), fixed.width());
+    EXPECT_NE(t.window->minimumSize(), t.window->maximumSize());  // no fixed size: maximisable
+    // (This platform may give the window back without its frame, and so a
+    // little larger: the picture then keeps every pixel about its centre.)
     const QImage after = t.Picture();
     ASSERT_GE(after.width(), picture.width());
     ASSERT_GE(after.height(), picture.height());
@@ -236,6 +241,47 @@ TEST(Presentation, EscapeFirstLeavesSteppingThenPresentation) {
     QTest::keyClick(t.Find("picArea"), Qt::Key_Escape);
     EXPECT_FALSE(stepping->Active());
     EXPECT_FALSE(t.window->Presenting());
+}
+
+// The steps panel's controls, by name, where they lie in the panel.
+std::vector<std::pair<QString, QRect>> PanelLayout(const TestWindow& t) {
+    std::vector<std::pair<QString, QRect>> controls;
+    for (QWidget* w : t.Find("stepsPanel")->findChildren<QWidget*>())
+        if (!w->objectName().isEmpty() && w->isVisible())
+            controls.emplace_back(w->objectName(), w->geometry());
+    return controls;
+}
+
+// Leaving the step mode while presenting, then presenting: the emptied steps
+// panel is laid out exactly as when the step mode is left without presenting.
+TEST(Presentation, TheEmptiedStepsPanelIsLaidOutAsWithoutPresenting) {
+    const auto run = [](bool present) {
+        TestWindow t;
+        EXPECT_TRUE(t.exposed);
+        t.params.Radius = 20;
+        t.params.Thickness = 3;
+        t.Find<CanvasView>("picArea")->ZoomKeepingCentre(8);
+        t.Key(Qt::Key_F10);
+        for (int i = 0; i < 3; ++i) t.Key(Qt::Key_Right);
+        if (present) {
+            t.Key(Qt::Key_F11);
+            EXPECT_TRUE_SOON(t.window->Presenting(), 5000);
+            QTest::qWait(50);
+        }
+        t.Key(Qt::Key_Escape);
+        if (present) {
+            t.Key(Qt::Key_Escape);
+            EXPECT_FALSE_SOON(t.window->Presenting(), 5000);
+        }
+        EXPECT_FALSE(t.window->findChild<StepThrough*>()->Active());
+        QTest::qWait(100);
+        return PanelLayout(t);
+    };
+    const std::vector<std::pair<QString, QRect>> alone = run(false);
+    const std::vector<std::pair<QString, QRect>> presented = run(true);
+    ASSERT_EQ(presented.size(), alone.size());
+    for (std::size_t i = 0; i < alone.size(); ++i)
+        EXPECT_EQ(presented[i], alone[i]) << alone[i].first.toStdString();
 }
 
 // Stepping first, then presenting: the step table's columns widen with the

@@ -193,6 +193,37 @@ TEST(FileCommands, EveryBadScenarioFileIsNamedAndChangesNothing) {
     EXPECT_EQ(w.params.Radius, 7);
 }
 
+// The suffix rule looks at the file's own name: in a folder whose name holds
+// a dot, a name without a suffix still gets the type's.
+TEST(FileCommands, ANameWithoutASuffixGetsTheTypesInAFolderWhoseNameHoldsADot) {
+    const Folder folder;
+    ASSERT_TRUE(QDir(folder.dir.path()).mkdir("a.b"));
+    FileWindow w;
+    ASSERT_TRUE(w.exposed);
+    w.Key(Qt::Key_F10);  // a step table to export
+    struct Case {
+        const char* action;
+        const char* name;
+        int filter;
+        const char* saved;
+    };
+    for (const Case& c : {Case{"mnuSavePicture", "a.b/week3", 0, "a.b/week3.png"},
+                          Case{"mnuSavePicture", "a.b/week4", 1, "a.b/week4.png"},
+                          Case{"mnuSavePicture", "a.b/week5", 2, "a.b/week5.svg"},
+                          Case{"mnuSaveScenario", "a.b/week6", 0, "a.b/week6.rastrel.json"},
+                          Case{"cmdExportSteps", "a.b/week7", 0, "a.b/week7.csv"}}) {
+        SCOPED_TRACE(c.name);
+        w.Answer(folder.Path(c.name), c.filter);
+        if (c.action[0] == 'c')
+            w.Click(c.action);
+        else
+            w.Trigger(c.action);
+        EXPECT_TRUE(w.fake->failures.empty()) << w.fake->failures.front().toStdString();
+        EXPECT_TRUE(QFile::exists(folder.Path(c.saved)));
+        EXPECT_FALSE(QFile::exists(folder.Path(c.name)));
+    }
+}
+
 TEST(FileCommands, ThePictureAtOnePixelPerPixelIsTheCanvasImage) {
     const Folder folder;
     FileWindow w;
@@ -457,7 +488,12 @@ TEST(FileCommands, ASaveThatFailsSaysSoNamingTheFileAndKeepsTheOldFile) {
         const QString& shown = w.fake->failures[0];
         EXPECT_TRUE(shown.startsWith(QString(c.what) + " cannot be saved.\n"))
             << shown.toStdString();
-        EXPECT_TRUE(shown.contains(QString(c.name) + ": cannot be written: "))
+        // Messages name a file by its path, or by its own name when the path
+        // is longer than 40 characters (as a temporary folder's may be).
+        const QString path = folder.Path(c.name);
+        const QString named = path.size() <= 40 ? path : QFileInfo(path).fileName();
+        EXPECT_TRUE(shown.startsWith(QString(c.what) + " cannot be saved.\n" + named +
+                                     ": cannot be written: "))
             << shown.toStdString();
     }
     EXPECT_EQ(folder.Contents("plain"), "keep");

@@ -1,9 +1,10 @@
-// A screen whose output goes off has no area for a while: the window fixed
-// to the screen keeps its size and place until the screen has an area
-// again, then fills that.
+// A screen whose output goes off has no area for a while: the window fitted
+// to the screen keeps its size, its place and its picture until the screen
+// has an area again, then fills that.
 
 #include <QScreen>
 
+#include "Soon.h"
 #include "frmDrawTestSupport.h"
 
 namespace rastrel::ui::testing {
@@ -14,24 +15,24 @@ TEST(ScreenWithoutArea, TheWindowKeepsItsSizeUntilTheScreenHasAnAreaThenFillsIt)
     t.window->ShowMaximised();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(t.window.get()));
     QScreen* screen = t.window->screen();
+    EXPECT_EQ_SOON(t.window->frameGeometry(), screen->availableGeometry(), 5000);
     const QRect frame = t.window->frameGeometry();
-    const QSize fixed = t.window->minimumSize();
     const QImage picture = t.Picture();
 
     emit screen->availableGeometryChanged(QRect());
     QTest::qWait(20);
     EXPECT_EQ(t.window->frameGeometry(), frame);
-    EXPECT_EQ(t.window->minimumSize(), fixed);
-    EXPECT_EQ(t.window->maximumSize(), fixed);
+    EXPECT_TRUE(t.window->isMaximized());
     EXPECT_EQ(t.Picture(), picture);
 
+    // Back with an area that nothing maximises the window to (as where no
+    // window manager runs): the window goes there itself.
     const QRect back(0, 0, 1280, 800);
     emit screen->availableGeometryChanged(back);
+    t.window->windowHandle()->setWindowStates(Qt::WindowNoState);
     ASSERT_TRUE(QTest::qWaitFor([&] { return t.window->frameGeometry() == back; }))
         << t.window->frameGeometry().width() << " x " << t.window->frameGeometry().height();
-    const QSize inside = back.size().shrunkBy(t.window->windowHandle()->frameMargins());
-    EXPECT_EQ(t.window->minimumSize(), inside);
-    EXPECT_EQ(t.window->maximumSize(), inside);
+    EXPECT_EQ(t.window->size(), back.size().shrunkBy(t.window->windowHandle()->frameMargins()));
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // failure message (QMessageBox) and the colour chooser (QColorDialog), found
 // through QApplication::activeModalWidget() and answered from a timer.
 
+#include <algorithm>
+
 #include <QColorDialog>
 #include <QLabel>
 #include <QMessageBox>
@@ -71,6 +73,31 @@ TEST(RealDialogs, AFailureShowsOneMessageAndTheNextDrawingWorks) {
     EXPECT_EQ(boxes.size(), 1u);
     EXPECT_EQ(t.At(1, 50), kBlack);
     EXPECT_EQ(t.At(-50, -1), kBlack);
+}
+
+// Alt+L and Ctrl+S typed in one go on a line whose start is no number: the
+// access key draws at once, so the failure box comes first, and a key typed
+// while it is up opens no window beside it.
+TEST(RealDialogs, KeysTypedAheadOfAFailureMessageOpenNoOtherWindowBesideIt) {
+    TestWindow t(true);
+    t.LineMode();
+    t.params.X0 = VariantValue::Text("abc");
+    std::vector<QString> seen;  // the modal windows, in the order they came
+    ModalCloser closer([&](QWidget* modal) {
+        seen.push_back(modal->objectName());
+        if (modal->objectName() == "drawingFailure") {
+            t.Key(Qt::Key_S, Qt::ControlModifier);
+            QTest::qWait(20);
+            EXPECT_EQ(QApplication::activeModalWidget(), modal);
+        }
+        modal->close();
+    });
+    t.Key(Qt::Key_L, Qt::AltModifier);
+    t.Key(Qt::Key_S, Qt::ControlModifier);
+    QTest::qWait(300);
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.front(), "drawingFailure");
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), QString("drawingFailure")), 1);
 }
 
 TEST(RealDialogs, TheColourChooserStartsAtTheLastChoiceAndACancelChangesNothing) {

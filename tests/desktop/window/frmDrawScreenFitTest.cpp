@@ -1,10 +1,13 @@
-// Once shown maximised the main window keeps the screen's available size:
-// no resize from outside changes it, a change of the screen fits it again
-// and keeps what still fits of the picture, and the canvas never grows
-// beyond the screen.
+// Once shown maximised the main window stays maximised over the screen's
+// available area: the window system holds it there (it is not of a fixed
+// size, which window managers refuse to maximise), a resize from outside is
+// undone with the picture untouched, where nothing holds it maximised a
+// change of the screen fits it again and keeps what still fits of the
+// picture, and the canvas never grows beyond the screen.
 
 #include <QScreen>
 
+#include "Soon.h"
 #include "frmDrawTestSupport.h"
 #include "view/CanvasView.h"
 
@@ -40,21 +43,38 @@ void ExpectKeptAboutTheCentre(const QImage& before, const TestWindow& t) {
     EXPECT_EQ(wrong, 0);
 }
 
-TEST(MainWindowScreenFit, AfterShowingMaximisedTheSizeIsFixedToTheAvailableArea) {
+// Nothing holds the window maximised, as where no window manager runs: the
+// platform's maximised state taken away while the window is fitted to an
+// area that maximising would not give (it is then not maximised again).
+void NothingHoldsItMaximised(TestWindow& t) {
+    t.window->windowHandle()->setWindowStates(Qt::WindowNoState);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !t.window->isMaximized(); }));
+}
+
+TEST(MainWindowScreenFit, ShownMaximisedItStaysMaximisedOverTheAvailableAreaWhateverResizesIt) {
     TestWindow t(false, QSize());
     t.window->ShowMaximised();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(t.window.get()));
     const QRect available = t.window->screen()->availableGeometry();
-    ASSERT_EQ(t.window->minimumSize(), Inside(t, available));
-    ASSERT_EQ(t.window->maximumSize(), Inside(t, available));
-    EXPECT_EQ(t.window->frameGeometry(), available);
+    EXPECT_EQ_SOON(t.window->frameGeometry(), available, 5000);
+    EXPECT_TRUE(t.window->windowHandle()->windowStates().testFlag(Qt::WindowMaximized));
+    // Not of a fixed size: a window manager does not maximise such a window.
+    EXPECT_NE(t.window->minimumSize(), t.window->maximumSize());
+    t.params.Radius = 300;
+    t.window->DrawCircle();
+    const QImage picture = t.Picture();
 
-    // Nothing from outside makes it larger or smaller, nor the canvas.
-    const QSize canvas = CanvasSize(t);
+    // The user takes the maximised state away and drags the window to
+    // another size: it is maximised again, and the picture never changes on
+    // the way.
     for (const QSize size : {QSize(32000, 32000), QSize(780, 500), QSize(100, 80)}) {
-        t.window->resize(size);
-        EXPECT_EQ(t.window->size(), Inside(t, available));
-        EXPECT_EQ(CanvasSize(t), canvas);
+        t.window->windowHandle()->setWindowStates(Qt::WindowNoState);
+        t.window->windowHandle()->resize(size);
+        QTest::qWait(1);
+        EXPECT_EQ(t.Picture(), picture) << size.width() << " x " << size.height();
+        EXPECT_TRUE_SOON(t.window->windowHandle()->windowStates().testFlag(Qt::WindowMaximized), 5000);
+        EXPECT_EQ_SOON(t.window->frameGeometry(), available, 5000);
+        EXPECT_EQ(t.Picture(), picture) << size.width() << " x " << size.height();
     }
 }
 
@@ -70,9 +90,9 @@ TEST(MainWindowScreenFit, AScreenChangeFitsTheWindowAgainAndKeepsWhatStillFits) 
 
     // Smaller, but the circle still fits: all of the picture is kept.
     emit screen->availableGeometryChanged(QRect(0, 0, 1000, 750));
-    EXPECT_EQ(t.window->minimumSize(), Inside(t, QRect(0, 0, 1000, 750)));
-    EXPECT_EQ(t.window->maximumSize(), Inside(t, QRect(0, 0, 1000, 750)));
-    EXPECT_EQ(t.window->frameGeometry(), QRect(0, 0, 1000, 750));
+    NothingHoldsItMaximised(t);
+    EXPECT_EQ_SOON(t.window->frameGeometry(), QRect(0, 0, 1000, 750), 5000);
+    EXPECT_EQ(t.window->size(), Inside(t, QRect(0, 0, 1000, 750)));
     ASSERT_LT(CanvasSize(t).width(), full.width());
     ASSERT_GT(CanvasSize(t).height(), 601);
     EXPECT_EQ(t.At(0, 300), kBlack);
@@ -82,14 +102,14 @@ TEST(MainWindowScreenFit, AScreenChangeFitsTheWindowAgainAndKeepsWhatStillFits) 
     // Smaller than the circle, at another place: what fits is kept.
     const QImage middle = t.Picture();
     emit screen->availableGeometryChanged(QRect(40, 30, 700, 500));
-    EXPECT_EQ(t.window->frameGeometry(), QRect(40, 30, 700, 500));
+    EXPECT_EQ_SOON(t.window->frameGeometry(), QRect(40, 30, 700, 500), 5000);
     ASSERT_LT(CanvasSize(t).height(), 601);
     ExpectKeptAboutTheCentre(middle, t);
 
     // Back to the whole screen: the window fills it again.
     const QImage small = t.Picture();
     emit screen->availableGeometryChanged(available);
-    EXPECT_EQ(t.window->frameGeometry(), available);
+    EXPECT_EQ_SOON(t.window->frameGeometry(), available, 5000);
     ExpectKeptAboutTheCentre(small, t);
 }
 
@@ -107,6 +127,28 @@ TEST(CanvasViewSize, ThePictureIsNeverLargerThanTheScreen) {
         ASSERT_EQ(QSize(canvas.Surface().Width(), canvas.Surface().Height()), c.picture)
             << c.widget.width() << " x " << c.widget.height();
     }
+}
+
+// A new picture size moves the picture as far as the origin pixel (W / 2,
+// H / 2, rounded down) moves: from 641 x 481 to 800 x 600 the origin goes
+// from (320, 240) to (400, 300), and back again.
+TEST(CanvasViewSize, ThePictureMovesWithTheOriginPixel) {
+    CanvasView canvas;
+    const Rgb red{200, 0, 0}, blue{0, 0, 200}, green{0, 150, 0};
+    canvas.SetPictureSize({641, 481});
+    QImageSurface& surface = canvas.Surface();
+    surface.SetPixel(320, 240, red);
+    surface.SetPixel(0, 0, blue);
+    surface.SetPixel(640, 480, green);
+    canvas.SetPictureSize({800, 600});
+    EXPECT_EQ(surface.PixelAt(400, 300), red);
+    EXPECT_EQ(surface.PixelAt(80, 60), blue);
+    EXPECT_EQ(surface.PixelAt(720, 540), green);
+    EXPECT_NE(surface.PixelAt(401, 301), red);
+    canvas.SetPictureSize({641, 481});
+    EXPECT_EQ(surface.PixelAt(320, 240), red);
+    EXPECT_EQ(surface.PixelAt(0, 0), blue);
+    EXPECT_EQ(surface.PixelAt(640, 480), green);
 }
 
 }  // namespace
