@@ -8,7 +8,7 @@
 
 #include "view/CanvasOverlay.h"
 #include "view/ExactShape.h"
-#include "view/Magnification.h"
+#include "inspect/Magnification.h"
 #include "view/OverlayStyle.h"
 
 namespace rastrel::ui {
@@ -141,7 +141,7 @@ void PaintMarkedBlock(QPainter& painter, const QRect& block, unsigned members, b
 void PaintComparison(QPainter& painter, const ViewMapping& m, const QRect& exposed, QSize picture,
                      const inspect::Comparison& c, bool grid, bool exact) {
     const QRect pixels = PixelsIn(m, exposed, picture);
-    const bool gridShows = grid && m.factor >= kGridFromFactor;
+    const bool gridShows = grid && m.factor >= rastrel::inspect::kGridFromFactor;
     // Where the blocks are small the exact shape would hide them: it goes
     // under them, and shows between them.
     const bool exactShows = exact && c.exact.known && m.factor > 1;

@@ -28,7 +28,7 @@
 #include "compare/CompareMarks.h"
 #include "files/CopyKeys.h"
 #include "widgets/Interaction.h"
-#include "view/Magnification.h"
+#include "inspect/Magnification.h"
 #include "view/OverlayStyle.h"
 
 namespace rastrel::ui {
@@ -244,11 +244,11 @@ QWidget* CompareWindow::BuildCanvas() {
         {"btnZoomIn",
          "Zoom &In",
          {QKeySequence("Ctrl++"), QKeySequence("Ctrl+=")},
-         [this] { view_->ZoomKeepingCentre(NextZoomFactor(view_->Factor())); }},
+         [this] { view_->ZoomKeepingCentre(rastrel::inspect::NextZoomFactor(view_->Factor())); }},
         {"btnZoomOut",
          "Zoom &Out",
          {QKeySequence("Ctrl+-")},
-         [this] { view_->ZoomKeepingCentre(PreviousZoomFactor(view_->Factor())); }},
+         [this] { view_->ZoomKeepingCentre(rastrel::inspect::PreviousZoomFactor(view_->Factor())); }},
         {"btnActualSize",
          "&Actual Size",
          {QKeySequence("Ctrl+0")},
@@ -510,8 +510,8 @@ void CompareWindow::FitDrawings() {
     }
     if (box.isEmpty()) return;
     box.adjust(-1, -1, 1, 1);  // a pixel's room all round
-    const QSize room = view_->ViewSizeAt(kZoomFactors.back());  // magnified, beside its rulers
-    view_->ZoomKeepingCentre(FitZoomFactor(box.width(), box.height(), room.width(), room.height()));
+    const QSize room = view_->ViewSizeAt(rastrel::inspect::kZoomFactors.back());  // magnified, beside its rulers
+    view_->ZoomKeepingCentre(rastrel::inspect::FitZoomFactor(box.width(), box.height(), room.width(), room.height()));
     view_->CentreOn(QRectF(box).center());
 }
 

@@ -9,7 +9,7 @@
 #include "files/PixelBlocks.h"
 #include "view/CanvasOverlay.h"
 #include "view/CanvasView.h"
-#include "view/Magnification.h"
+#include "inspect/Magnification.h"
 
 namespace rastrel::ui {
 
@@ -81,7 +81,7 @@ SvgParts SvgPartsOf(const CanvasView& view) {
         PaintRulers(painter, m, QRect(corner, area), QSize(surface.Width(), surface.Height()));
     painter.translate(corner);
     parts.corner = corner;
-    if (view.GridShown() && f >= kGridFromFactor) PaintGrid(painter, pixels.size(), f);
+    if (view.GridShown() && f >= rastrel::inspect::kGridFromFactor) PaintGrid(painter, pixels.size(), f);
     painter.setRenderHint(QPainter::Antialiasing);
     view.PaintOver(painter, m, QRect(QPoint(0, 0), area));
     painter.end();

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "view/ColourVision.h"
-#include "view/Magnification.h"
+#include "inspect/Magnification.h"
 #include "view/OverlayStyle.h"
 
 namespace rastrel::ui {
@@ -109,7 +109,7 @@ void PaintTicks(QPainter& painter, const Ruler& r, int factor, int step) {
     const auto [major, minor] = TicksFor(fm);
     painter.save();
     painter.setClipRect(r.area, Qt::IntersectClip);  // ticks and labels stay on their ruler
-    if (factor >= kGridFromFactor)
+    if (factor >= rastrel::inspect::kGridFromFactor)
         for (int v = r.low - 1; v <= r.high + 1; ++v)
             Tick(painter, r, r.start(v), 1, minor, kRulerMinor);
     painter.setPen(Qt::black);
@@ -172,7 +172,7 @@ void PaintRulers(QPainter& painter, const ViewMapping& m, const QRect& view, QSi
         left.high = highRight.y();
         left.start = [&](int y) { return view.top() + m.BlockOf(m.CartesianToPixel(0, y)).top(); };
         // Labels far enough apart for the widest of them, with room to spare.
-        const int step = TickSpacing(m.factor, fm.horizontalAdvance(QStringLiteral("-00000")) + 8);
+        const int step = rastrel::inspect::TickSpacing(m.factor, fm.horizontalAdvance(QStringLiteral("-00000")) + 8);
         PaintTicks(painter, top, m.factor, step);
         PaintTicks(painter, left, m.factor, step);
     }

@@ -13,7 +13,7 @@
 
 #include "view/CanvasAccessible.h"
 #include "view/CanvasOverlay.h"
-#include "view/Magnification.h"
+#include "inspect/Magnification.h"
 #include "view/MagnifiedImage.h"
 #include "view/OverlayStyle.h"
 
@@ -165,7 +165,7 @@ void CanvasView::ZoomAbout(int factor, QPointF viewPoint) {
 }
 
 void CanvasView::ApplyFactor(int factor, QPointF picturePoint, QPointF viewPoint, bool toCentre) {
-    factor = std::clamp(factor, kZoomFactors.front(), kZoomFactors.back());
+    factor = std::clamp(factor, rastrel::inspect::kZoomFactors.front(), rastrel::inspect::kZoomFactors.back());
     if (beforeZoom) beforeZoom(factor);
     // The rulers come or go before the factor changes, so that the view
     // keeps its centre as it narrows; a point under the cursor moves with
@@ -286,8 +286,8 @@ void CanvasView::PaintPicture(QPainter& painter, const ViewMapping& m, const QRe
         return;
     }
     const QColor outside = viewport()->palette().color(QPalette::Window);
-    RenderMagnified(image, m, exposed, showGrid_ && m.factor >= kGridFromFactor,
-                    showGrid_ && m.factor >= kDotsFromFactor, outside.rgb(), frame_);
+    RenderMagnified(image, m, exposed, showGrid_ && m.factor >= rastrel::inspect::kGridFromFactor,
+                    showGrid_ && m.factor >= rastrel::inspect::kDotsFromFactor, outside.rgb(), frame_);
     painter.drawImage(exposed.topLeft(), frame_);
 }
 
@@ -342,7 +342,7 @@ void CanvasView::wheelEvent(QWheelEvent* event) {
         if (notches != 0) {
             int f = factor_;
             for (int i = 0; i < std::abs(notches); ++i)
-                f = notches > 0 ? NextZoomFactor(f) : PreviousZoomFactor(f);
+                f = notches > 0 ? rastrel::inspect::NextZoomFactor(f) : rastrel::inspect::PreviousZoomFactor(f);
             ZoomAbout(f, DevicePoint(event->position()));
         }
         event->accept();

@@ -10,7 +10,7 @@
 
 #include "view/CanvasView.h"
 #include "widgets/ElidedLabel.h"
-#include "view/Magnification.h"
+#include "inspect/Magnification.h"
 #include "widgets/MenuTable.h"
 
 namespace rastrel::ui {
@@ -68,9 +68,9 @@ ViewMenu::ViewMenu(QMainWindow& window, CanvasView& view)
     connect(&view_, &CanvasView::hoverLeft, position_, &QLabel::clear);
 }
 
-void ViewMenu::ZoomIn() { view_.ZoomKeepingCentre(NextZoomFactor(view_.Factor())); }
+void ViewMenu::ZoomIn() { view_.ZoomKeepingCentre(rastrel::inspect::NextZoomFactor(view_.Factor())); }
 
-void ViewMenu::ZoomOut() { view_.ZoomKeepingCentre(PreviousZoomFactor(view_.Factor())); }
+void ViewMenu::ZoomOut() { view_.ZoomKeepingCentre(rastrel::inspect::PreviousZoomFactor(view_.Factor())); }
 
 void ViewMenu::ActualSize() { view_.ZoomKeepingCentre(1); }
 
@@ -78,10 +78,10 @@ void ViewMenu::FitDrawing() {
     const std::optional<QRect> pixels = drawingPixels ? drawingPixels() : std::nullopt;
     if (!pixels || pixels->isEmpty()) return;
     // The status bar takes its room first, so that the fit is for the view that is left.
-    ShowStatusBarFor(kZoomFactors.back());
-    const QSize room = view_.ViewSizeAt(kZoomFactors.back());
+    ShowStatusBarFor(rastrel::inspect::kZoomFactors.back());
+    const QSize room = view_.ViewSizeAt(rastrel::inspect::kZoomFactors.back());
     const int factor =
-        FitZoomFactor(pixels->width(), pixels->height(), room.width(), room.height());
+        rastrel::inspect::FitZoomFactor(pixels->width(), pixels->height(), room.width(), room.height());
     view_.ZoomKeepingCentre(factor);
     view_.CentreOn(QRectF(*pixels).center());
 }

@@ -17,7 +17,7 @@
 #include "scenario/Examples.h"
 #include "scenario/Scenario.h"
 #include "scenario/ScenarioFile.h"
-#include "view/Magnification.h"
+#include "inspect/Magnification.h"
 
 namespace rastrel::web {
 namespace {
@@ -254,7 +254,7 @@ std::string SlopeWarningText() { return inspect::SlopeWarningMessage(); }
 // The view's magnification, as the desktop's View menu steps it.
 val ZoomFactors() {
     val a = val::array();
-    for (const int f : ui::kZoomFactors) a.call<void>("push", f);
+    for (const int f : rastrel::inspect::kZoomFactors) a.call<void>("push", f);
     return a;
 }
 
@@ -325,11 +325,11 @@ EMSCRIPTEN_BINDINGS(rastrel_core) {
     function("trace", &Trace);
     function("examples", &Examples);
     function("zoomFactors", &ZoomFactors);
-    function("nextZoomFactor", &rastrel::ui::NextZoomFactor);
-    function("previousZoomFactor", &rastrel::ui::PreviousZoomFactor);
-    function("fitZoomFactor", &rastrel::ui::FitZoomFactor);
-    function("tickSpacing", &rastrel::ui::TickSpacing);
-    constant("gridFromFactor", rastrel::ui::kGridFromFactor);
-    constant("dotsFromFactor", rastrel::ui::kDotsFromFactor);
+    function("nextZoomFactor", &rastrel::inspect::NextZoomFactor);
+    function("previousZoomFactor", &rastrel::inspect::PreviousZoomFactor);
+    function("fitZoomFactor", &rastrel::inspect::FitZoomFactor);
+    function("tickSpacing", &rastrel::inspect::TickSpacing);
+    constant("gridFromFactor", rastrel::inspect::kGridFromFactor);
+    constant("dotsFromFactor", rastrel::inspect::kDotsFromFactor);
     function("slopeWarningText", &SlopeWarningText);
 }

@@ -12,7 +12,7 @@
 #include "Soon.h"
 #include "frmDrawTestSupport.h"
 #include "view/CanvasView.h"
-#include "view/Magnification.h"
+#include "inspect/Magnification.h"
 #include "window/MainWindowLayout.h"
 #include "widgets/Units.h"
 
@@ -143,7 +143,7 @@ TEST(PresentationOnSmallScreens, SteppingWhilePresentingFitsTheViewAgainAndCutsN
             << block.y() << " in a view of " << room.width() << " x " << room.height();
     }
     // And at the largest factor that holds its 101 pixels across.
-    EXPECT_GT(101 * NextZoomFactor(view->Factor()), std::min(room.width(), room.height()));
+    EXPECT_GT(101 * rastrel::inspect::NextZoomFactor(view->Factor()), std::min(room.width(), room.height()));
 
     auto* table = t.Find<QTableView>("tblSteps");
     ASSERT_NE(table, nullptr);

@@ -12,7 +12,7 @@
 
 #include "frmDrawTestSupport.h"
 #include "view/CanvasView.h"
-#include "view/Magnification.h"
+#include "inspect/Magnification.h"
 #include "window/MainWindowLayout.h"
 #include "view/OverlayStyle.h"
 #include "stepping/StepThrough.h"
@@ -137,9 +137,9 @@ TEST(Presentation, FullScreenWithTheControlsTwiceTheirSizeAndTheDrawingFitted) {
     // The canvas fits the line's 101 x 101 pixels: the next factor up would not.
     auto* view = t.Find<CanvasView>("picArea");
     const QSize room = view->ViewSize();
-    EXPECT_EQ(view->Factor(), FitZoomFactor(101, 101, room.width(), room.height()));
+    EXPECT_EQ(view->Factor(), rastrel::inspect::FitZoomFactor(101, 101, room.width(), room.height()));
     EXPECT_GT(view->Factor(), 1);
-    EXPECT_GT(101 * NextZoomFactor(view->Factor()), std::min(room.width(), room.height()));
+    EXPECT_GT(101 * rastrel::inspect::NextZoomFactor(view->Factor()), std::min(room.width(), room.height()));
     SaveGrab(t.window->grab().toImage(), "full-screen");
 }
 

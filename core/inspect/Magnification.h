@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace rastrel::ui {
+namespace rastrel::inspect {
 
 // The factors the canvas can be magnified by, smallest first.
 inline constexpr std::array<int, 12> kZoomFactors{1, 2, 3, 4, 6, 8, 12, 16, 24, 32, 48, 64};
@@ -25,4 +25,4 @@ int FitZoomFactor(int width, int height, int viewWidth, int viewHeight);
 // `minGap` device pixels apart.
 int TickSpacing(int factor, int minGap);
 
-}  // namespace rastrel::ui
+}  // namespace rastrel::inspect

@@ -1,8 +1,8 @@
-#include "view/Magnification.h"
+#include "inspect/Magnification.h"
 
 #include <algorithm>
 
-namespace rastrel::ui {
+namespace rastrel::inspect {
 
 int NextZoomFactor(int factor) {
     const auto* next = std::upper_bound(kZoomFactors.begin(), kZoomFactors.end(), factor);
@@ -30,4 +30,4 @@ int TickSpacing(int factor, int minGap) {
     return 1'000'000;
 }
 
-}  // namespace rastrel::ui
+}  // namespace rastrel::inspect
