@@ -366,7 +366,7 @@ export class StepMode {
                         ctx.moveTo(exact.x - b.size / 2 - 2, exact.y);
                         ctx.lineTo(exact.x + b.size / 2 + 2, exact.y);
                     });
-                    view.label(`y = ${c.exactY} \u2192 ${c.chosen.y}`, b.x + b.size + 6, exact.y - view.size(8));
+                    view.label(c.label, b.x + b.size + 6, exact.y - view.size(8));
                 } else {
                     if (c.kind === 'circle') {
                         if (c.octantPoint) {
@@ -379,7 +379,7 @@ export class StepMode {
                             view.outline(px.x, px.y, colours.chosen, [view.size(1), view.size(2)]);
                         }
                     }
-                    view.label(`p = ${c.decision}, chose ${c.choice}`, b.x + b.size + 6, b.y - view.size(4));
+                    view.label(c.label, b.x + b.size + 6, b.y - view.size(4));
                 }
             }
         }
