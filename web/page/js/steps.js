@@ -27,6 +27,15 @@ export class StepMode {
         /** @type {{step: number, guess: {x: number, y: number}, verdict: any} | null} */
         this.mark = null;
         this.rows = { from: 0, to: 0 };
+        /**
+         * The step table's geometry from one layout, in the box's content
+         * pixels: where the first row starts and a row's height (every row is
+         * one line high). Reading the rows' places after each replacement
+         * would force a layout of the page at every jump.
+         * @type {{head: number, row: number} | null}
+         */
+        this.geometry = null;
+        this.box = { height: 0, scroll: 0 }; // the box's height and scroll, as last seen
     }
 
     wire() {
@@ -60,6 +69,10 @@ export class StepMode {
                 this.page.guard(f);
             }
         });
+        // Kept up to date after the browser's own layouts, never by forcing one.
+        $('tableBox').addEventListener('scroll', () => (this.box.scroll = $('tableBox').scrollTop), { passive: true });
+        new ResizeObserver(() => this.active && this.measure()).observe($('tblSteps'));
+        new ResizeObserver(() => this.active && this.measure()).observe($('tableBox'));
         const motion = matchMedia('(prefers-reduced-motion: reduce)');
         const showMotion = () => {
             $('lblMotion').hidden = !motion.matches;
@@ -92,6 +105,7 @@ export class StepMode {
         for (const c of columns) head.append(el('th', c, { scope: 'col' }));
         $('tblSteps').tHead.replaceChildren(head);
         this.rows = { from: 0, to: 0 };
+        this.geometry = null;
         $('stepsPanel').hidden = false;
         page.view.overlay = (/** @type {CanvasRenderingContext2D} */ ctx, /** @type {any} */ view) => this.paint(ctx, view);
         await this.showStep(await page.core.call('currentStep'));
@@ -195,11 +209,30 @@ export class StepMode {
         this.page.view.update();
     }
 
+    /** The table's geometry and the box's height and scroll (a layout when the page has changed since the last). */
+    measure() {
+        const box = $('tableBox');
+        const rows = $('tblSteps').tBodies[0].rows;
+        if (!rows.length) return;
+        const b = box.getBoundingClientRect();
+        const first = rows[0].getBoundingClientRect();
+        const last = rows[rows.length - 1].getBoundingClientRect();
+        this.geometry = { head: first.top - b.top - box.clientTop + box.scrollTop, row: (last.bottom - first.top) / rows.length };
+        this.box = { height: box.clientHeight, scroll: box.scrollTop };
+    }
+
+    /** The rows about the current step, its row selected and in sight. */
     async showRows() {
         const k = this.current;
         const body = $('tblSteps').tBodies[0];
         if (k < this.rows.from || k >= this.rows.to) {
-            const from = Math.max(0, k - TABLE_WINDOW / 2);
+            // The new rows are placed so that the step's row lands in the middle
+            // of what the box shows now: the box need not scroll (nor the page
+            // lay out before the frame), but at the table's ends.
+            const g = this.geometry;
+            const middle = g && g.row > 0 ? Math.floor((this.box.scroll + this.box.height / 2 - g.head) / g.row) : TABLE_WINDOW / 2;
+            const at = Math.min(Math.max(middle, 0), TABLE_WINDOW - 1);
+            const from = Math.max(0, Math.min(k - at, this.count - TABLE_WINDOW));
             const to = Math.min(this.count, from + TABLE_WINDOW);
             const rows = await this.page.core.batch('stepRows', from, to);
             body.replaceChildren(
@@ -216,9 +249,14 @@ export class StepMode {
         const row = body.querySelector(`tr[data-step="${k}"]`);
         if (row) {
             row.setAttribute('aria-selected', 'true');
-            const box = $('tableBox');
-            const top = row.offsetTop - box.clientHeight / 2;
-            if (row.offsetTop < box.scrollTop + 20 || row.offsetTop > box.scrollTop + box.clientHeight - 20) box.scrollTop = Math.max(0, top);
+            if (!this.geometry) this.measure(); // once a step mode: one layout
+            const g = /** @type {{head: number, row: number}} */ (this.geometry);
+            const top = g.head + (k - this.rows.from) * g.row;
+            const { height, scroll } = this.box;
+            if (top < scroll + 20 || top + g.row > scroll + height - 20) {
+                this.box.scroll = Math.max(0, Math.round(top + g.row / 2 - height / 2));
+                $('tableBox').scrollTop = this.box.scroll;
+            }
         }
     }
 
