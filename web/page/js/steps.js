@@ -106,6 +106,7 @@ export class StepMode {
         $('tblSteps').tHead.replaceChildren(head);
         this.rows = { from: 0, to: 0 };
         this.geometry = null;
+        this.box.scroll = 0; // the rows of the last step mode went, and the scroll with them
         $('stepsPanel').hidden = false;
         page.view.overlay = (/** @type {CanvasRenderingContext2D} */ ctx, /** @type {any} */ view) => this.paint(ctx, view);
         await this.showStep(await page.core.call('currentStep'));
@@ -221,6 +222,34 @@ export class StepMode {
         this.box = { height: box.clientHeight, scroll: box.scrollTop };
     }
 
+    /**
+     * Puts the rows of steps from.. in the table body; rows already there take
+     * the new texts (fewer new elements for the browser to style).
+     * @param {HTMLTableSectionElement} body @param {string[][]} rows @param {number} from
+     */
+    fillRows(body, rows, from) {
+        const fresh = rows.length !== body.rows.length || rows.some((cells, i) => cells.length !== body.rows[i].cells.length);
+        if (fresh) {
+            body.replaceChildren(
+                ...rows.map((cells, i) => {
+                    const tr = el('tr', '', { 'data-step': String(from + i), 'aria-rowindex': String(from + i + 2) });
+                    for (const c of cells) tr.append(el('td', c));
+                    return tr;
+                }),
+            );
+            return;
+        }
+        rows.forEach((cells, i) => {
+            const tr = body.rows[i];
+            tr.setAttribute('data-step', String(from + i));
+            tr.setAttribute('aria-rowindex', String(from + i + 2));
+            cells.forEach((c, j) => {
+                const td = tr.cells[j];
+                if (td.textContent !== c) td.textContent = c;
+            });
+        });
+    }
+
     /** The rows about the current step, its row selected and in sight. */
     async showRows() {
         const k = this.current;
@@ -235,13 +264,7 @@ export class StepMode {
             const from = Math.max(0, Math.min(k - at, this.count - TABLE_WINDOW));
             const to = Math.min(this.count, from + TABLE_WINDOW);
             const rows = await this.page.core.batch('stepRows', from, to);
-            body.replaceChildren(
-                ...rows.map((/** @type {string[]} */ cells, /** @type {number} */ i) => {
-                    const tr = el('tr', '', { 'data-step': String(from + i), 'aria-rowindex': String(from + i + 2) });
-                    for (const c of cells) tr.append(el('td', c));
-                    return tr;
-                }),
-            );
+            this.fillRows(body, rows, from);
             $('tblSteps').setAttribute('aria-rowcount', String(this.count + 1));
             this.rows = { from, to };
         }
@@ -249,7 +272,10 @@ export class StepMode {
         const row = body.querySelector(`tr[data-step="${k}"]`);
         if (row) {
             row.setAttribute('aria-selected', 'true');
-            if (!this.geometry) this.measure(); // once a step mode: one layout
+            // The geometry comes after the first rows' layout (the observer); a
+            // step away from the top before that measures it at once.
+            if (!this.geometry && (k > this.rows.from || this.box.scroll > 0)) this.measure();
+            if (!this.geometry) return;
             const g = /** @type {{head: number, row: number}} */ (this.geometry);
             const top = g.head + (k - this.rows.from) * g.row;
             const { height, scroll } = this.box;
