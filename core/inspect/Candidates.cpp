@@ -72,6 +72,17 @@ Candidates CandidatesOf(const Recording& rec, std::size_t step) {
     return c;
 }
 
+std::string LabelOf(const Candidates& step) {
+    switch (step.kind) {
+        case Candidates::Kind::None: return {};
+        case Candidates::Kind::Rounded:
+            return "y = " + FormatDouble(step.exactY) + " \u2192 " + std::to_string(step.chosen.y);
+        case Candidates::Kind::Decision:
+        case Candidates::Kind::Circle: break;
+    }
+    return "p = " + FormatDouble(step.decision) + ", chose " + step.choice;
+}
+
 Verdict Judge(const Candidates& step, Px guess) {
     Verdict v;
     v.right = guess == step.chosen;

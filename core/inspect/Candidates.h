@@ -37,6 +37,13 @@ struct Candidates {
 
 Candidates CandidatesOf(const Recording& recording, std::size_t step);
 
+// The label the views put beside the chosen pixel, so that every front end
+// shows the same text: "y = 1.5 → 2" for Rounded (the exact y, the row
+// chosen), "p = -3, chose E" for Decision and Circle (the decision value
+// tested, the move), "" for None. Numbers are written as everywhere else
+// (FormatDouble: the shortest text that reads back as the value).
+std::string LabelOf(const Candidates& step);
+
 // The verdict on a guessed pixel for a step: right when it is the step's
 // chosen pixel. deciding is the value that settled it (the decision value
 // tested, or the exact y for Simple and DDA).

@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "inspect/Candidates.h"
-#include "model/Number.h"
 #include "view/OverlayStyle.h"
 
 namespace rastrel::ui {
@@ -53,7 +52,8 @@ void Label(QPainter& painter, QPointF at, const QString& text) {
     painter.drawText(box, Qt::AlignCenter, text);
 }
 
-QString Number(double v) { return QString::fromStdString(FormatDouble(v)); }
+// The core's label of the step, the same text the page shows.
+QString LabelText(const inspect::Candidates& c) { return QString::fromStdString(inspect::LabelOf(c)); }
 
 void PaintCandidates(QPainter& painter, const ViewMapping& m, const inspect::Candidates& c) {
     const int f = m.factor;
@@ -79,8 +79,7 @@ void PaintCandidates(QPainter& painter, const ViewMapping& m, const inspect::Can
             DrawWithHalo(painter, QPen(colours.chosen, OverlaySize(painter, 1), Qt::DotLine),
                          [&] { painter.drawLine(join); });
             painter.setRenderHint(QPainter::Antialiasing, false);
-            Label(painter, QPointF(chosen.right() + 6, exact.y() - 8),
-                  QStringLiteral("y = %1 \u2192 %2").arg(Number(c.exactY)).arg(c.chosen.y));
+            Label(painter, QPointF(chosen.right() + 6, exact.y() - 8), LabelText(c));
             return;
         }
         case inspect::Candidates::Kind::Circle:
@@ -101,9 +100,7 @@ void PaintCandidates(QPainter& painter, const ViewMapping& m, const inspect::Can
     }
     if (c.kind == inspect::Candidates::Kind::Decision ||
         c.kind == inspect::Candidates::Kind::Circle)
-        Label(painter, QPointF(chosen.right() + 6, chosen.top() - 4),
-              QStringLiteral("p = %1, chose %2")
-                  .arg(Number(c.decision), QString::fromStdString(c.choice)));
+        Label(painter, QPointF(chosen.right() + 6, chosen.top() - 4), LabelText(c));
 }
 
 }  // namespace

@@ -78,6 +78,9 @@ val Rgba(Session& s) {
     return val::global("Uint8ClampedArray").new_(view["buffer"], view["byteOffset"], view["length"]);
 }
 
+// The bytes come as a Uint8Array or Uint8ClampedArray (embind copies them in).
+bool RestorePicture(Session& s, const std::string& rgba) { return s.RestorePicture(rgba); }
+
 Outcome StepThrough(Session& s) { return s.StepThrough(); }
 val Footprint(const Session& s) { return FootprintVal(s.Footprint()); }
 val Exact(const Session& s) { return ExactVal(s.Exact()); }
@@ -295,6 +298,7 @@ EMSCRIPTEN_BINDINGS(rastrel_core) {
         .function("draw", &Session::Draw)
         .function("refresh", &Session::Refresh)
         .function("rgba", &Rgba)
+        .function("restorePicture", &RestorePicture)
         .function("describe", &Session::Describe)
         .function("footprint", &Footprint)
         .function("exactShape", &Exact)

@@ -85,6 +85,7 @@ val CandidatesVal(const inspect::Candidates& c) {
     o.set("choice", c.choice);
     o.set("octantPoint", c.octantPoint ? PointVal(*c.octantPoint) : val::null());
     o.set("images", PointsVal(c.images));
+    o.set("label", inspect::LabelOf(c));
     return o;
 }
 

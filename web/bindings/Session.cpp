@@ -143,6 +143,20 @@ const std::vector<std::uint8_t>& Session::Rgba() {
     return rgba_;
 }
 
+bool Session::RestorePicture(std::string_view rgba) {
+    GridSurface::Memory m = canvas_.PixelMemory();
+    if (rgba.size() != static_cast<std::size_t>(m.width) * static_cast<std::size_t>(m.height) * 4) return false;
+    LeaveSteps();
+    const auto byte = [&rgba](std::size_t i) { return static_cast<std::uint32_t>(static_cast<unsigned char>(rgba[i])); };
+    std::size_t i = 0;
+    for (int y = 0; y < m.height; ++y) {
+        std::uint32_t* row = m.bits + y * m.stride;
+        for (int x = 0; x < m.width; ++x, i += 4)
+            row[x] = 0xff000000u | byte(i) << 16 | byte(i + 1) << 8 | byte(i + 2);
+    }
+    return true;
+}
+
 std::string Session::Describe() const {
     if (!lastDrawing_) return {};
     return inspect::DescribeDrawing(lastShape_, *lastDrawing_, canvas_.Width(), canvas_.Height());

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "canvas/MemorySurface.h"
@@ -62,6 +63,10 @@ class Session {
     void Refresh();
     // The picture as RGBA bytes, width * height * 4, kept until the next call.
     const std::vector<std::uint8_t>& Rgba();
+    // Puts back a picture Rgba() gave (alpha ignored), as a fresh session
+    // takes over the canvas of one that was stopped; false, and nothing
+    // changed, unless it has width * height * 4 bytes.
+    bool RestorePicture(std::string_view rgba);
     std::string Describe() const;
     inspect::Footprint Footprint() const;
     inspect::ExactShape Exact() const;

@@ -203,11 +203,46 @@ describe('Session', () => {
     assert.equal(c.kind, 'decision');
     assert.deepEqual(c.candidates, [{ x: 2, y: 0 }, { x: 2, y: 1 }]);
     assert.deepEqual(c.chosen, { x: 2, y: 1 });
+    assert.equal(c.label, 'p = 3, chose NE');
+    assert.equal(s.candidates(0).label, '');
     const wrong = s.guess(2, 2, 0);
     assert.equal(wrong.right, false);
     assert.equal(s.guess(2, 2, 1).right, true);
     assert.equal(s.scoreText(), '1 of 2 right');
     s.delete();
+  });
+
+  test('the label over a step is the core\'s text, where JavaScript would write the number otherwise', () => {
+    const s = lineSession({ x0: '0', y0: '0.0000001', x1: '10', y1: '0' });
+    s.setAlgorithm('Simple Algorithm');
+    s.stepThrough();
+    const c = s.candidates(1);
+    assert.equal(c.label, 'y = 1e-07 \u2192 0');
+    assert.notEqual(c.label, `y = ${c.exactY} \u2192 ${c.chosen.y}`);  // JavaScript's own: 1e-7
+    s.delete();
+  });
+
+  test('a picture put back into a fresh session is its canvas: drawn on, it gives what the first gives', () => {
+    const first = lineSession({ x0: '-10', x1: '15', y1: '6' });
+    first.draw();
+    const kept = new Uint8ClampedArray(first.rgba());
+    kept[3] = 0;  // alpha is not read
+    const fresh = lineSession({ x0: '-10', x1: '15', y1: '6' });
+    assert.equal(fresh.restorePicture(kept.subarray(4)), false, 'one pixel short');
+    const blank = new core.Session(41, 31);
+    assert.deepEqual(new Uint8Array(fresh.rgba()), new Uint8Array(blank.rgba()));
+    blank.delete();
+    assert.equal(fresh.restorePicture(kept), true);
+    kept[3] = 255;
+    assert.deepEqual(new Uint8ClampedArray(fresh.rgba()), kept);
+    for (const s of [first, fresh]) {
+      s.setShape('circle');
+      s.setText('radius', '9');
+      s.draw();
+    }
+    assert.deepEqual(new Uint8Array(fresh.rgba()), new Uint8Array(first.rgba()));
+    first.delete();
+    fresh.delete();
   });
 
   test('compares the algorithms with the comparison figures', () => {

@@ -6,7 +6,7 @@ import assert from 'node:assert/strict';
 import { mkdtemp, readFile, rm } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { differenceFromPng, launch, openPage, parseCsv, serve, settle, takeMessages, trace, typeValues } from './support.js';
+import { canvasPixels, differenceFromPng, firstDifference, launch, openPage, parseCsv, serve, settle, takeMessages, trace, typeValues } from './support.js';
 import { traceArgs } from './cases.js';
 
 let server, browser, page, dir, size;
@@ -120,6 +120,37 @@ test('the guess exercise asks before a step that chooses, and keeps the score', 
     await press('g', 'Escape');
 });
 
+test('the label beside the chosen pixel is the core\'s text, word for word', async () => {
+    const cases = [
+        // JavaScript would write this exact y as 1e-7.
+        [line('0', '0.0000001', '10', '0', 'Simple Algorithm'), 3, 'y = 1e-07 \u2192 0'],
+        [line('0', '0', '5', '2', 'Bresenhams Algorithm'), 2, 'p = 3, chose NE'],
+        [line('0', '0', '4', '2', 'DDA Algorithm'), 1, 'y = 0.5 \u2192 0'],
+        [circle('0', '0', '5'), 1, 'p = -3.75, chose E'],
+    ];
+    for (const [c, step, label] of cases) {
+        await startStepping(c);
+        // What the view writes as labels over the canvas, at each paint.
+        await page.evaluate(() => {
+            const view = window.rastrel.view;
+            const label = Object.getPrototypeOf(view).label;
+            view.labels = [];
+            view.label = (text, x, y) => (view.labels.push(text), label.call(view, text, x, y));
+        });
+        for (let k = 0; k < step; ++k) await press('ArrowRight');
+        const shown = await page.evaluate(async () => {
+            const view = window.rastrel.view;
+            const core = (await window.rastrel.core.call('candidates', window.rastrel.steps.current)).label;
+            const labels = view.labels;
+            delete view.label;
+            return { labels, core };
+        });
+        assert.equal(shown.core, label, JSON.stringify(c));
+        assert.equal(shown.labels.at(-1), label, JSON.stringify(c));
+        await press('Escape');
+    }
+});
+
 test('play runs to the last step, and not by itself under reduced motion', async () => {
     await startStepping(circle('0', '0', '12'));
     await page.fill('#sldSpeed', '60');
@@ -138,10 +169,16 @@ test('play runs to the last step, and not by itself under reduced motion', async
     await still.context.close();
 });
 
-test('a long drawing runs beside the page with a busy bar, and Stop ends it keeping the values', async () => {
-    const c = circle('0', '0', '32760', 'Rectangular Pen', '15');
+test('a long drawing runs beside the page with a busy bar, and Stop ends it keeping the values and the picture', async () => {
+    const first = circle('0', '0', '25');
+    const png = join(dir, 'before-stop.png');
+    await trace([...traceArgs(first, size.width, size.height), `--png=${png}`]);
     await page.click('#cmdRefresh');
-    await typeValues(page, c);
+    await typeValues(page, first);
+    await page.click('#cmdDrawCircle');
+    assert.equal(await differenceFromPng(page, await readFile(png)), '');
+    const long = circle('0', '0', '32760', 'Rectangular Pen', '15');
+    await typeValues(page, long);
     await page.click('#cmdDrawCircle');
     await page.waitForSelector('#busy:not([hidden])');
     // The page still answers while the core draws.
@@ -152,11 +189,40 @@ test('a long drawing runs beside the page with a busy bar, and Stop ends it keep
     assert.match(await page.textContent('#lblNote'), /stopped/);
     const v = await page.evaluate(() => window.rastrel.core.call('values'));
     assert.deepEqual([v.shape, v.radius, v.thickness, v.pen], ['circle', '32760', '15', 'Rectangular Pen']);
+    // The first drawing is still there, in the fresh core's canvas too.
+    assert.equal(await differenceFromPng(page, await readFile(png)), '', 'the canvas after Stop');
+    const held = await page.evaluate(async () => {
+        const core = await window.rastrel.core.call('rgba');
+        const c = document.getElementById('picArea');
+        const view = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+        return core.length === view.length ? core.findIndex((b, i) => b !== view[i]) : `${core.length} bytes`;
+    });
+    assert.equal(held, -1, "the core's own picture after Stop, against the canvas");
+
+    // Stopped while recording for Step Through, on a background of its own:
+    // the canvas as it was before Step Through.
+    await page.fill('#picBG', '#336699');
+    await typeValues(page, line('-40', '-10', '60', '25', 'DDA Algorithm', 'Pixel Replication', '3'));
+    await page.click('#cmdDrawLine');
+    assert.deepEqual(await takeMessages(page), []);
+    const before = await canvasPixels(page);
+    assert.equal(before.data[0], 0x33, 'drawn on the chosen background');
+    await typeValues(page, long);
+    await page.focus('#picArea');
+    await page.keyboard.press('F10');
+    await page.waitForSelector('#busy:not([hidden])');
+    await page.keyboard.press('Enter');
+    await settle(page);
+    assert.equal(await page.isHidden('#stepsPanel'), true);
+    assert.equal(firstDifference(await canvasPixels(page), before), '', 'the canvas after Stop while recording');
+    assert.equal(await page.evaluate(() => window.rastrel.core.call('background')), '#336699');
+    await page.fill('#picBG', '#e0e0e0');
+    await settle(page);
+
     // The fresh core draws as before.
-    await typeValues(page, circle('0', '0', '25'));
+    await page.click('#cmdRefresh');
+    await typeValues(page, first);
     await page.click('#cmdDrawCircle');
-    const png = join(dir, 'after-stop.png');
-    await trace([...traceArgs(circle('0', '0', '25'), size.width, size.height), `--png=${png}`]);
     assert.equal(await differenceFromPng(page, await readFile(png)), '');
 });
 

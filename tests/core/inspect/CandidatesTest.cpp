@@ -173,6 +173,63 @@ TEST(Candidates, EveryLineColumnChoosesOneOfItsTwoNeighbours) {
         }
 }
 
+// The label over the current step, the one text both front ends show: the
+// number as FormatDouble writes it (where JavaScript's own text would differ:
+// -0, exponents, whole numbers past 2^53) and the row or move chosen.
+TEST(Candidates, LabelOfTheCurrentStep) {
+    const Recording bres = LineOf("0", "0", "4", 2, choice::kBresenham);
+    const Recording dda = LineOf("0", "0", "4", 2, choice::kDDA);
+    const Recording circle = CircleOf("0", "0", 5);
+    const auto of = [](const Recording& rec, std::size_t k) { return inspect::CandidatesOf(rec, k); };
+    const auto rounded = [](double exactY, int row) {
+        Candidates c;
+        c.kind = Kind::Rounded;
+        c.exactY = exactY;
+        c.chosen = {3, row};
+        c.choice = "rounded";
+        return c;
+    };
+    const auto decided = [](Kind kind, double p, const char* move) {
+        Candidates c;
+        c.kind = kind;
+        c.decision = p;
+        c.choice = move;
+        return c;
+    };
+    const struct {
+        const char* name;
+        Candidates step;
+        std::string label;
+    } cases[] = {
+        {"Bresenham, p = 0 is a tie that steps up", of(bres, 1), "p = 0, chose NE"},
+        {"Bresenham, negative p stays", of(bres, 2), "p = -4, chose E"},
+        {"Bresenham, a long shallow line", of(LineOf("0", "0", "30000", 7, choice::kBresenham), 1),
+         "p = -29986, chose E"},
+        {"DDA, .5 rounds down to even", of(dda, 1), "y = 0.5 \u2192 0"},
+        {"DDA, 1.5 rounds up to even", of(dda, 3), "y = 1.5 \u2192 2"},
+        {"Simple, just below 7.5", of(LineOf("0", "0", "22", 15, choice::kSimple), 11),
+         "y = 7.499999999999999 \u2192 7"},
+        {"circle, fraction of a quarter, east", of(circle, 1), "p = -3.75, chose E"},
+        {"circle, south-east", of(circle, 3), "p = 4.25, chose SE"},
+        {"the start point has none", of(bres, 0), ""},
+        {"a failing step has none", of(LineOf("0", "0", "100", 300, choice::kBresenham), 81), ""},
+        {"negative .5 tie", rounded(-2.5, -2), "y = -2.5 \u2192 -2"},
+        {"negative zero keeps its sign", rounded(-0.0, 0), "y = -0 \u2192 0"},
+        {"a tiny exact y in scientific notation", rounded(1e-7, 0), "y = 1e-07 \u2192 0"},
+        {"the edge of the 16-bit rows", rounded(-32768.5, -32768), "y = -32768.5 \u2192 -32768"},
+        {"a whole number past 2^53 with its exact digits",
+         decided(Kind::Decision, 1152921504606846976.0, "NE"), "p = 1152921504606846976, chose NE"},
+        {"a huge value in scientific notation", decided(Kind::Circle, -1e21, "E"),
+         "p = -1e+21, chose E"},
+        {"a fraction with every digit", decided(Kind::Circle, 0.1 + 0.2, "SE"),
+         "p = 0.30000000000000004, chose SE"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(inspect::LabelOf(c.step), c.label);
+    }
+}
+
 TEST(Guess, VerdictsAndScore) {
     const Recording bres = LineOf("0", "0", "4", 2, choice::kBresenham);
     const Recording dda = LineOf("0", "0", "4", 2, choice::kDDA);

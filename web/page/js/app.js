@@ -39,6 +39,12 @@ class Page {
         this.focusBeforeBusy = null;
         /** @type {{factor: number, scroll: {x: number, y: number}} | null} */
         this.viewBeforePresenting = null;
+        /**
+         * The canvas itself as last shown (not a step of it) and its
+         * description: what Stop puts back into the fresh session.
+         * @type {{picture: ImageData | null, description: string}}
+         */
+        this.kept = { picture: null, description: '' };
         /** Actions under way (scripts wait for none, or for a message). */
         this.running = 0;
         /** Resolves once the page has its first session and values. */
@@ -89,7 +95,7 @@ class Page {
         }
         this.pendingSize = null;
         this.size = { width, height };
-        if (first) this.view.setPicture(await this.core.session(width, height));
+        if (first) this.show({ value: true, picture: await this.core.session(width, height) });
         else this.show(await this.core.drawing('resize', width, height));
     }
 
@@ -105,9 +111,12 @@ class Page {
         await this.fitCanvas(false);
     }
 
-    /** Shows the picture of a core answer; its value. */
-    show(/** @type {{value: any, picture: any}} */ answer) {
-        if (answer.picture) this.view.setPicture(answer.picture);
+    /** Shows the picture of a core answer; its value. The canvas itself, not a step of it, is kept for Stop. */
+    show(/** @type {import('./core-client.js').Answer} */ answer) {
+        if (answer.picture) {
+            this.view.setPicture(answer.picture);
+            if (!answer.picture.stepping) this.kept.picture = this.view.picture;
+        }
         return answer.value;
     }
 
@@ -178,7 +187,7 @@ class Page {
         for (const [id, field] of FIELDS) if ($(id).value !== this.sent[field] && document.activeElement !== $(id)) await this.commit(id);
     }
 
-    /** The values as a session keeps them, for a fresh one after Stop. */
+    /** The values as a session keeps them, for a fresh one after Stop (which then shows its picture). */
     async replayValues() {
         const v = this.values;
         if (!v) return;
@@ -186,12 +195,13 @@ class Page {
         for (const f of ['x0', 'y0', 'x1', 'y1', 'radius', 'thickness']) await this.core.call('setText', f, this.sent[f] ?? v[f]);
         await this.core.call('setAlgorithm', v.algorithm);
         await this.core.call('setPen', v.pen);
-        this.show(await this.core.drawing('setColours', v.background, v.drawing));
+        await this.core.call('setColours', v.background, v.drawing);
     }
 
     async describe() {
         if (this.steps.active) return;
-        $('lblDescription').textContent = await this.core.call('describe');
+        this.kept.description = await this.core.call('describe');
+        $('lblDescription').textContent = this.kept.description;
     }
 
     clearNote() {
@@ -417,18 +427,35 @@ class Page {
         }
     }
 
-    /** Stop: the worker ends mid-drawing; a fresh session takes the same values, the canvas cleared. */
+    /**
+     * Stop: the worker ends mid-drawing; a fresh session takes the same values
+     * and the canvas as it was before the stopped drawing began (stopped while
+     * stepping, before Step Through).
+     */
     async stop() {
+        const kept = { ...this.kept };
         this.core.stop();
         this.steps.reset();
         await this.core.ready;
         this.size = { width: 0, height: 0 };
-        await this.fitCanvas(true);
-        await this.replayValues();
+        if (kept.picture) {
+            const { width, height, data } = kept.picture;
+            this.size = { width, height };
+            await this.core.session(width, height);
+            await this.replayValues(); // the colours first: a new background clears the canvas
+            this.show(await this.core.drawing('restorePicture', data));
+            await this.fitCanvas(false); // the view's size now, should it have changed meanwhile
+        } else {
+            await this.fitCanvas(true);
+            await this.replayValues();
+            this.show(await this.core.drawing('refresh'));
+        }
         await this.resetValues();
         this.view.exact = null;
-        await this.describe();
-        $('lblNote').textContent = 'The drawing was stopped; the canvas shows only the axes.';
+        // The fresh core knows no last drawing: the canvas keeps the words it had.
+        this.kept.description = kept.description;
+        $('lblDescription').textContent = kept.description;
+        $('lblNote').textContent = 'The drawing was stopped; the canvas shows what it showed before.';
         this.view.canvas.focus();
     }
 

@@ -1,12 +1,13 @@
 // The page's line to the core in its worker: one call at a time, in order.
 // A call that takes longer than a moment shows the busy bar with its Stop
-// button; Stop ends the worker and starts a fresh one with the same values.
+// button; Stop ends the worker and starts a fresh one, which the page gives
+// the same values and the picture it had before the stopped call.
 
 /** How long a call may take before the page says it is busy (ms). */
 const BUSY_AFTER = 50;
 
 /**
- * @typedef {{width: number, height: number, buffer: ArrayBuffer}} Picture
+ * @typedef {{width: number, height: number, buffer: ArrayBuffer, stepping: boolean}} Picture
  * @typedef {{value: any, picture: Picture | null}} Answer
  */
 

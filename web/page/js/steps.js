@@ -27,6 +27,15 @@ export class StepMode {
         /** @type {{step: number, guess: {x: number, y: number}, verdict: any} | null} */
         this.mark = null;
         this.rows = { from: 0, to: 0 };
+        /**
+         * The step table's geometry from one layout, in the box's content
+         * pixels: where the first row starts and a row's height (every row is
+         * one line high). Reading the rows' places after each replacement
+         * would force a layout of the page at every jump.
+         * @type {{head: number, row: number} | null}
+         */
+        this.geometry = null;
+        this.box = { height: 0, scroll: 0 }; // the box's height and scroll, as last seen
     }
 
     wire() {
@@ -60,6 +69,10 @@ export class StepMode {
                 this.page.guard(f);
             }
         });
+        // Kept up to date after the browser's own layouts, never by forcing one.
+        $('tableBox').addEventListener('scroll', () => (this.box.scroll = $('tableBox').scrollTop), { passive: true });
+        new ResizeObserver(() => this.active && this.measure()).observe($('tblSteps'));
+        new ResizeObserver(() => this.active && this.measure()).observe($('tableBox'));
         const motion = matchMedia('(prefers-reduced-motion: reduce)');
         const showMotion = () => {
             $('lblMotion').hidden = !motion.matches;
@@ -92,6 +105,8 @@ export class StepMode {
         for (const c of columns) head.append(el('th', c, { scope: 'col' }));
         $('tblSteps').tHead.replaceChildren(head);
         this.rows = { from: 0, to: 0 };
+        this.geometry = null;
+        this.box.scroll = 0; // the rows of the last step mode went, and the scroll with them
         $('stepsPanel').hidden = false;
         page.view.overlay = (/** @type {CanvasRenderingContext2D} */ ctx, /** @type {any} */ view) => this.paint(ctx, view);
         await this.showStep(await page.core.call('currentStep'));
@@ -195,20 +210,61 @@ export class StepMode {
         this.page.view.update();
     }
 
-    async showRows() {
-        const k = this.current;
-        const body = $('tblSteps').tBodies[0];
-        if (k < this.rows.from || k >= this.rows.to) {
-            const from = Math.max(0, k - TABLE_WINDOW / 2);
-            const to = Math.min(this.count, from + TABLE_WINDOW);
-            const rows = await this.page.core.batch('stepRows', from, to);
+    /** The table's geometry and the box's height and scroll (a layout when the page has changed since the last). */
+    measure() {
+        const box = $('tableBox');
+        const rows = $('tblSteps').tBodies[0].rows;
+        if (!rows.length) return;
+        const b = box.getBoundingClientRect();
+        const first = rows[0].getBoundingClientRect();
+        const last = rows[rows.length - 1].getBoundingClientRect();
+        this.geometry = { head: first.top - b.top - box.clientTop + box.scrollTop, row: (last.bottom - first.top) / rows.length };
+        this.box = { height: box.clientHeight, scroll: box.scrollTop };
+    }
+
+    /**
+     * Puts the rows of steps from.. in the table body; rows already there take
+     * the new texts (fewer new elements for the browser to style).
+     * @param {HTMLTableSectionElement} body @param {string[][]} rows @param {number} from
+     */
+    fillRows(body, rows, from) {
+        const fresh = rows.length !== body.rows.length || rows.some((cells, i) => cells.length !== body.rows[i].cells.length);
+        if (fresh) {
             body.replaceChildren(
-                ...rows.map((/** @type {string[]} */ cells, /** @type {number} */ i) => {
+                ...rows.map((cells, i) => {
                     const tr = el('tr', '', { 'data-step': String(from + i), 'aria-rowindex': String(from + i + 2) });
                     for (const c of cells) tr.append(el('td', c));
                     return tr;
                 }),
             );
+            return;
+        }
+        rows.forEach((cells, i) => {
+            const tr = body.rows[i];
+            tr.setAttribute('data-step', String(from + i));
+            tr.setAttribute('aria-rowindex', String(from + i + 2));
+            cells.forEach((c, j) => {
+                const td = tr.cells[j];
+                if (td.textContent !== c) td.textContent = c;
+            });
+        });
+    }
+
+    /** The rows about the current step, its row selected and in sight. */
+    async showRows() {
+        const k = this.current;
+        const body = $('tblSteps').tBodies[0];
+        if (k < this.rows.from || k >= this.rows.to) {
+            // The new rows are placed so that the step's row lands in the middle
+            // of what the box shows now: the box need not scroll (nor the page
+            // lay out before the frame), but at the table's ends.
+            const g = this.geometry;
+            const middle = g && g.row > 0 ? Math.floor((this.box.scroll + this.box.height / 2 - g.head) / g.row) : TABLE_WINDOW / 2;
+            const at = Math.min(Math.max(middle, 0), TABLE_WINDOW - 1);
+            const from = Math.max(0, Math.min(k - at, this.count - TABLE_WINDOW));
+            const to = Math.min(this.count, from + TABLE_WINDOW);
+            const rows = await this.page.core.batch('stepRows', from, to);
+            this.fillRows(body, rows, from);
             $('tblSteps').setAttribute('aria-rowcount', String(this.count + 1));
             this.rows = { from, to };
         }
@@ -216,9 +272,17 @@ export class StepMode {
         const row = body.querySelector(`tr[data-step="${k}"]`);
         if (row) {
             row.setAttribute('aria-selected', 'true');
-            const box = $('tableBox');
-            const top = row.offsetTop - box.clientHeight / 2;
-            if (row.offsetTop < box.scrollTop + 20 || row.offsetTop > box.scrollTop + box.clientHeight - 20) box.scrollTop = Math.max(0, top);
+            // The geometry comes after the first rows' layout (the observer); a
+            // step away from the top before that measures it at once.
+            if (!this.geometry && (k > this.rows.from || this.box.scroll > 0)) this.measure();
+            if (!this.geometry) return;
+            const g = /** @type {{head: number, row: number}} */ (this.geometry);
+            const top = g.head + (k - this.rows.from) * g.row;
+            const { height, scroll } = this.box;
+            if (top < scroll + 20 || top + g.row > scroll + height - 20) {
+                this.box.scroll = Math.max(0, Math.round(top + g.row / 2 - height / 2));
+                $('tableBox').scrollTop = this.box.scroll;
+            }
         }
     }
 
@@ -366,7 +430,7 @@ export class StepMode {
                         ctx.moveTo(exact.x - b.size / 2 - 2, exact.y);
                         ctx.lineTo(exact.x + b.size / 2 + 2, exact.y);
                     });
-                    view.label(`y = ${c.exactY} \u2192 ${c.chosen.y}`, b.x + b.size + 6, exact.y - view.size(8));
+                    view.label(c.label, b.x + b.size + 6, exact.y - view.size(8));
                 } else {
                     if (c.kind === 'circle') {
                         if (c.octantPoint) {
@@ -379,7 +443,7 @@ export class StepMode {
                             view.outline(px.x, px.y, colours.chosen, [view.size(1), view.size(2)]);
                         }
                     }
-                    view.label(`p = ${c.decision}, chose ${c.choice}`, b.x + b.size + 6, b.y - view.size(4));
+                    view.label(c.label, b.x + b.size + 6, b.y - view.size(4));
                 }
             }
         }

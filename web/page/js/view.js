@@ -29,6 +29,33 @@ export function tickSpacing(/** @type {number} */ factor, /** @type {number} */ 
     return 1e6;
 }
 
+/**
+ * The smallest box holding every pixel where two pictures of the same size
+ * differ, or null when they are the same.
+ * @param {ImageData} a @param {ImageData} b
+ */
+export function changedBox(a, b) {
+    const w = a.width;
+    const x = new Uint32Array(a.data.buffer, a.data.byteOffset, a.data.length / 4);
+    const y = new Uint32Array(b.data.buffer, b.data.byteOffset, b.data.length / 4);
+    const rowDiffers = (/** @type {number} */ r) => {
+        for (let i = r * w, end = i + w; i < end; ++i) if (x[i] !== y[i]) return true;
+        return false;
+    };
+    let top = 0;
+    while (top < a.height && !rowDiffers(top)) ++top;
+    if (top === a.height) return null;
+    let bottom = a.height - 1;
+    while (!rowDiffers(bottom)) --bottom;
+    let left = w, right = -1;
+    for (let r = top; r <= bottom; ++r) {
+        const base = r * w;
+        for (let i = 0; i < left; ++i) if (x[base + i] !== y[base + i]) left = i;
+        for (let i = w - 1; i > right; --i) if (x[base + i] !== y[base + i]) right = i;
+    }
+    return { left, top, right, bottom };
+}
+
 /** Overlay colours, normal and high contrast. */
 export const COLOURS = {
     normal: { exact: '#00a0ff', step: '#ff00aa', candidate: '#e07000', chosen: '#0060d0', halo: null,
@@ -91,14 +118,25 @@ export class CanvasView {
         return { x: Math.floor(this.pictureWidth / 2), y: Math.floor(this.pictureHeight / 2) };
     }
 
-    /** @param {{width: number, height: number, buffer: ArrayBuffer}} p */
+    /**
+     * The core's new picture. Only the part that differs from the last one is
+     * put on the picture's own canvas (a step changes a few pixels of it); the
+     * view copies from there.
+     * @param {{width: number, height: number, buffer: ArrayBuffer}} p
+     */
     setPicture(p) {
+        const before = this.picture;
         this.picture = new ImageData(new Uint8ClampedArray(p.buffer), p.width, p.height);
+        /** @type {{left: number, top: number, right: number, bottom: number} | null} */
+        let changed = { left: 0, top: 0, right: p.width - 1, bottom: p.height - 1 };
         if (this.source.width !== p.width || this.source.height !== p.height) {
             this.source.width = p.width;
             this.source.height = p.height;
+        } else if (before && before.width === p.width && before.height === p.height) {
+            changed = changedBox(before, this.picture);
         }
-        this.sourceCtx.putImageData(this.picture, 0, 0);
+        if (changed)
+            this.sourceCtx.putImageData(this.picture, 0, 0, changed.left, changed.top, changed.right - changed.left + 1, changed.bottom - changed.top + 1);
         this.clampScroll();
         this.update();
     }
@@ -208,7 +246,7 @@ export class CanvasView {
                 ctx.fillStyle = this.background;
                 ctx.fillRect(0, 0, this.viewWidth, this.viewHeight);
             }
-            ctx.putImageData(this.picture, 0, 0);
+            ctx.drawImage(this.source, 0, 0);
         } else {
             ctx.fillStyle = '#808080';
             ctx.fillRect(0, 0, this.viewWidth, this.viewHeight);

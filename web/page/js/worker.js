@@ -35,11 +35,11 @@ function plain(/** @type {any} */ v) {
     return out;
 }
 
-/** The picture as a fresh buffer the page can own. */
+/** The picture as a fresh buffer the page can own; stepping when it shows steps, not the canvas itself. */
 function picture() {
     const view = session.rgba();
     const copy = new Uint8ClampedArray(view);
-    return { width: session.width(), height: session.height(), buffer: copy.buffer };
+    return { width: session.width(), height: session.height(), buffer: copy.buffer, stepping: session.stepping() };
 }
 
 /** Calls that loop over many steps in one message instead of one each. */
