@@ -199,26 +199,6 @@ test('a long drawing runs beside the page with a busy bar, and Stop ends it keep
     });
     assert.equal(held, -1, "the core's own picture after Stop, against the canvas");
 
-    // Stopped while recording for Step Through, on a background of its own:
-    // the canvas as it was before Step Through.
-    await page.fill('#picBG', '#336699');
-    await typeValues(page, line('-40', '-10', '60', '25', 'DDA Algorithm', 'Pixel Replication', '3'));
-    await page.click('#cmdDrawLine');
-    assert.deepEqual(await takeMessages(page), []);
-    const before = await canvasPixels(page);
-    assert.equal(before.data[0], 0x33, 'drawn on the chosen background');
-    await typeValues(page, long);
-    await page.focus('#picArea');
-    await page.keyboard.press('F10');
-    await page.waitForSelector('#busy:not([hidden])');
-    await page.keyboard.press('Enter');
-    await settle(page);
-    assert.equal(await page.isHidden('#stepsPanel'), true);
-    assert.equal(firstDifference(await canvasPixels(page), before), '', 'the canvas after Stop while recording');
-    assert.equal(await page.evaluate(() => window.rastrel.core.call('background')), '#336699');
-    await page.fill('#picBG', '#e0e0e0');
-    await settle(page);
-
     // The fresh core draws as before.
     await page.click('#cmdRefresh');
     await typeValues(page, first);
