@@ -15,9 +15,11 @@
 #include <QEventLoop>
 #include <QImage>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "DesktopBench.h"
+#include "StepCases.h"
 #include "compare/CompareWindow.h"
 #include "model/DrawingParams.h"
 #include "stepping/StepThrough.h"
@@ -28,29 +30,15 @@ namespace {
 
 using namespace rastrel;
 
-struct StepCase {
-    const char* name;
-    bool line;
-    const char* x0;
-    const char* y0;
-    const char* x1;
-    int y1, radius;
-    const char* algo;
-    int thickness;
-    const char* pen;
-};
+using bench::StepCase;
 
-constexpr StepCase kCases[] = {
-    {"circle_r50_thin", false, "0", "0", "", 0, 50, "", 1, choice::kRectangularPen},
-    {"line1600_bresenham_rect15", true, "-800", "-300", "800", 300, 0,
-     choice::kBresenham, 15, choice::kRectangularPen},
-    // The 32767-column line of the stepping benchmarks: 32767 steps of 226 pixels.
-    {"line32767_bresenham_rect15", true, "-16383", "-8191", "16383", 8191, 0,
-     choice::kBresenham, 15, choice::kRectangularPen},
-    // The largest circle with the widest square: most of it far off the canvas.
-    {"circle_r32760_rect15", false, "0", "0", "", 0, 32760, "", 15,
-     choice::kRectangularPen},
-};
+// The cases of the stepping benchmarks that the window is timed on.
+const StepCase& Case(const char* name) {
+    for (const StepCase& c : bench::kStepCases)
+        if (std::string(c.name) == name) return c;
+    throw std::invalid_argument(name);
+}
+const StepCase* const kCases[] = {&Case("circle_r50_thin"), &Case("line1600_bresenham_rect15"), &Case("line32767_bresenham_rect15"), &Case("circle_r32760_rect15")};
 
 struct Window {
     DrawingParams params;
@@ -144,7 +132,8 @@ void Run(benchmark::State& state, const StepCase& c, Timed timed) {
 namespace rastrel::bench {
 
 void RegisterFirstStep() {
-    for (const StepCase& c : kCases) {
+    for (const StepCase* each : kCases) {
+        const StepCase& c = *each;
         benchmark::RegisterBenchmark((std::string("first_step/") + c.name).c_str(),
                                      [&c](benchmark::State& s) { Run(s, c, Timed::FirstStep); })
             ->Unit(benchmark::kMillisecond)
