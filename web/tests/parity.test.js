@@ -3,32 +3,19 @@
 // same warning and failure texts, and the same step table.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { mkdtemp, readFile, rm } from 'node:fs/promises';
-import { tmpdir } from 'node:os';
+import { readFile } from 'node:fs/promises';
 import { join } from 'node:path';
-import { differenceFromPng, launch, parseCsv, openPage, serve, settle, takeMessages, trace, typeValues } from './support.js';
+import { differenceFromPng, parseCsv, settle, takeMessages, trace, typeValues, openShared, closeShared } from './support.js';
 import { expectedMessages, randomCases, traceArgs } from './cases.js';
 
 const SEED = Number(process.env.RASTREL_SEED ?? 14);
 const COUNT = Number(process.env.RASTREL_CASES ?? 520);
 
-let server, browser, page, dir, size;
+let page, dir, size;
 
-before(async () => {
-    server = await serve();
-    browser = await launch();
-    ({ page } = await openPage(browser, `${server.base}index.html`, { width: 900, height: 620 }));
-    size = await page.evaluate(() => {
-        const c = /** @type {HTMLCanvasElement} */ (document.getElementById('picArea'));
-        return { width: c.width, height: c.height };
-    });
-    dir = await mkdtemp(join(tmpdir(), 'rastrel-parity-'));
-});
-after(async () => {
-    await browser?.close();
-    await server?.close();
-    if (dir) await rm(dir, { recursive: true, force: true });
-});
+const shared = {};
+before(async () => ({ page, dir, size } = await openShared(shared, 'rastrel-parity-')));
+after(() => closeShared(shared));
 
 /** Runs the trace tool for every case, eight at a time. */
 async function traceAll(cases, extra) {

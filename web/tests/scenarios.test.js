@@ -4,28 +4,18 @@
 // its scenario at 1:1, and the gallery draws what its scenarios draw.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
-import { tmpdir } from 'node:os';
+import { readFile, writeFile } from 'node:fs/promises';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { expectedMessages, traceArgs } from './cases.js';
-import { canvasPixels, decodePng, differenceFromPng, firstDifference, launch, openPage, serve, settle, takeMessages, trace, typeValues } from './support.js';
+import { canvasPixels, decodePng, differenceFromPng, firstDifference, openPage, settle, takeMessages, trace, typeValues, openShared, closeShared } from './support.js';
 
 const REPO = fileURLToPath(new URL('../..', import.meta.url));
 let server, browser, page, dir, size;
 
-before(async () => {
-    server = await serve();
-    browser = await launch();
-    ({ page } = await openPage(browser, `${server.base}index.html`, { width: 900, height: 620 }));
-    size = await page.evaluate(() => ({ width: document.getElementById('picArea').width, height: document.getElementById('picArea').height }));
-    dir = await mkdtemp(join(tmpdir(), 'rastrel-scenarios-'));
-});
-after(async () => {
-    await browser?.close();
-    await server?.close();
-    if (dir) await rm(dir, { recursive: true, force: true });
-});
+const shared = {};
+before(async () => ({ server, browser, page, dir, size } = await openShared(shared, 'rastrel-scenarios-')));
+after(() => closeShared(shared));
 
 const values = () => page.evaluate(() => window.rastrel.core.call('values'));
 

@@ -3,26 +3,16 @@
 // and play stops by itself only when motion is welcome.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { mkdtemp, readFile, rm } from 'node:fs/promises';
-import { tmpdir } from 'node:os';
+import { readFile } from 'node:fs/promises';
 import { join } from 'node:path';
-import { canvasPixels, differenceFromPng, firstDifference, launch, openPage, parseCsv, serve, settle, takeMessages, trace, typeValues } from './support.js';
+import { canvasPixels, differenceFromPng, firstDifference, openPage, parseCsv, settle, takeMessages, trace, typeValues, openShared, closeShared } from './support.js';
 import { traceArgs } from './cases.js';
 
 let server, browser, page, dir, size;
 
-before(async () => {
-    server = await serve();
-    browser = await launch();
-    ({ page } = await openPage(browser, `${server.base}index.html`, { width: 900, height: 620 }));
-    size = await page.evaluate(() => ({ width: document.getElementById('picArea').width, height: document.getElementById('picArea').height }));
-    dir = await mkdtemp(join(tmpdir(), 'rastrel-steps-'));
-});
-after(async () => {
-    await browser?.close();
-    await server?.close();
-    if (dir) await rm(dir, { recursive: true, force: true });
-});
+const shared = {};
+before(async () => ({ server, browser, page, dir, size } = await openShared(shared, 'rastrel-steps-')));
+after(() => closeShared(shared));
 
 const line = (x0, y0, x1, y1, algo, pen = 'Pixel Replication', thickness = '1') => ({ shape: 'line', x0, y0, x1, y1, algo, pen, thickness });
 const circle = (x0, y0, radius, pen = 'Pixel Replication', thickness = '1') => ({ shape: 'circle', x0, y0, radius, pen, thickness });

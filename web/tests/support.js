@@ -2,8 +2,9 @@
 // every request it gets noted), headless chromium through playwright-core,
 // the page's own controls, and the native trace tool to hold the page against.
 import { createServer } from 'node:http';
-import { readFile, stat } from 'node:fs/promises';
+import { mkdtemp, readFile, rm, stat } from 'node:fs/promises';
 import { execFile } from 'node:child_process';
+import { tmpdir } from 'node:os';
 import { extname, join, normalize } from 'node:path';
 import { chromium } from 'playwright-core';
 
@@ -64,6 +65,31 @@ export async function openPage(browser, url, { width = 1000, height = 700, devic
     await page.goto(url);
     await page.waitForSelector('html[data-ready="true"]', { timeout: 20000 });
     return { context, page, errors };
+}
+
+/**
+ * The set-up the drawing tests share: the server, the browser, one page at
+ * 900x620, its canvas size and a folder of their own for files. It fills the
+ * fixture as each part starts, so that closeShared after a failed start ends
+ * what did start.
+ */
+export async function openShared(fixture, folderPrefix) {
+    fixture.server = await serve();
+    fixture.browser = await launch();
+    ({ page: fixture.page } = await openPage(fixture.browser, `${fixture.server.base}index.html`, { width: 900, height: 620 }));
+    fixture.size = await fixture.page.evaluate(() => {
+        const c = /** @type {HTMLCanvasElement} */ (document.getElementById('picArea'));
+        return { width: c.width, height: c.height };
+    });
+    fixture.dir = await mkdtemp(join(tmpdir(), folderPrefix));
+    return fixture;
+}
+
+/** Ends what openShared started. */
+export async function closeShared(fixture) {
+    await fixture.browser?.close();
+    await fixture.server?.close();
+    if (fixture.dir) await rm(fixture.dir, { recursive: true, force: true });
 }
 
 /** Types a drawing's values into the panel as a user would (every text as it is). */
