@@ -4,6 +4,7 @@
 #include <new>
 
 #include "canvas/Plotting.h"
+#include "canvas/Rgb.h"
 #include "draw/Draw.h"
 #include "inspect/Messages.h"
 #include "scenario/Scenario.h"
@@ -133,10 +134,10 @@ const std::vector<std::uint8_t>& Session::Rgba() {
     for (int y = 0; y < m.height; ++y) {
         const std::uint32_t* row = m.bits + y * m.stride;
         for (int x = 0; x < m.width; ++x) {
-            const std::uint32_t p = row[x];  // 0xffRRGGBB
-            *out++ = static_cast<std::uint8_t>(p >> 16);
-            *out++ = static_cast<std::uint8_t>(p >> 8);
-            *out++ = static_cast<std::uint8_t>(p);
+            const Rgb c = Rgb::FromPixel(row[x]);
+            *out++ = c.r;
+            *out++ = c.g;
+            *out++ = c.b;
             *out++ = 0xff;
         }
     }
@@ -147,12 +148,12 @@ bool Session::RestorePicture(std::string_view rgba) {
     GridSurface::Memory m = canvas_.PixelMemory();
     if (rgba.size() != static_cast<std::size_t>(m.width) * static_cast<std::size_t>(m.height) * 4) return false;
     LeaveSteps();
-    const auto byte = [&rgba](std::size_t i) { return static_cast<std::uint32_t>(static_cast<unsigned char>(rgba[i])); };
+    const auto byte = [&rgba](std::size_t i) { return static_cast<std::uint8_t>(rgba[i]); };
     std::size_t i = 0;
     for (int y = 0; y < m.height; ++y) {
         std::uint32_t* row = m.bits + y * m.stride;
         for (int x = 0; x < m.width; ++x, i += 4)
-            row[x] = 0xff000000u | byte(i) << 16 | byte(i + 1) << 8 | byte(i + 2);
+            row[x] = Rgb{byte(i), byte(i + 1), byte(i + 2)}.Pixel();
     }
     return true;
 }
