@@ -149,19 +149,8 @@ export function trace(args, { cwd = undefined } = {}) {
 }
 
 /** A PNG file's RGBA pixels, read by the browser itself (no decoder of our own). */
-export async function decodePng(page, bytes) {
-    const b64 = Buffer.from(bytes).toString('base64');
-    return page.evaluate(async (b64) => {
-        const img = new Image();
-        img.src = `data:image/png;base64,${b64}`;
-        await img.decode();
-        const c = document.createElement('canvas');
-        c.width = img.width;
-        c.height = img.height;
-        const ctx = /** @type {CanvasRenderingContext2D} */ (c.getContext('2d'));
-        ctx.drawImage(img, 0, 0);
-        return { width: c.width, height: c.height, data: Array.from(ctx.getImageData(0, 0, c.width, c.height).data) };
-    }, b64);
+export function decodePng(page, bytes) {
+    return readPngInPage(page, bytes, false);
 }
 
 /** The first pixel where two RGBA pictures differ, as text; '' when they are the same. */
@@ -191,8 +180,17 @@ export function seeded(seed) {
 /** Where the canvas differs from a PNG file's picture (compared in the page); '' when nowhere. */
 export async function differenceFromPng(page, bytes) {
     await settle(page);
+    return readPngInPage(page, bytes, true);
+}
+
+/**
+ * Decodes a PNG file in the page; gives its pixels, or with `againstCanvas`
+ * where the page's canvas differs from them ('' when nowhere), compared in
+ * the page so that no picture crosses over.
+ */
+function readPngInPage(page, bytes, againstCanvas) {
     const b64 = Buffer.from(bytes).toString('base64');
-    return page.evaluate(async (b64) => {
+    return page.evaluate(async ({ b64, againstCanvas }) => {
         const img = new Image();
         img.src = `data:image/png;base64,${b64}`;
         await img.decode();
@@ -202,6 +200,7 @@ export async function differenceFromPng(page, bytes) {
         const ctx = /** @type {CanvasRenderingContext2D} */ (c.getContext('2d', { willReadFrequently: true }));
         ctx.drawImage(img, 0, 0);
         const want = ctx.getImageData(0, 0, c.width, c.height);
+        if (!againstCanvas) return { width: c.width, height: c.height, data: Array.from(want.data) };
         const view = /** @type {HTMLCanvasElement} */ (document.getElementById('picArea'));
         if (view.width !== c.width || view.height !== c.height) return `canvas ${view.width}x${view.height}, file ${c.width}x${c.height}`;
         const got = /** @type {CanvasRenderingContext2D} */ (view.getContext('2d')).getImageData(0, 0, c.width, c.height);
@@ -212,7 +211,7 @@ export async function differenceFromPng(page, bytes) {
                 return `pixel (${p % c.width}, ${Math.floor(p / c.width)}): page ${got.data.slice(at, at + 4)}, file ${want.data.slice(at, at + 4)}`;
             }
         return '';
-    }, b64);
+    }, { b64, againstCanvas });
 }
 
 /** RFC 4180 rows: fields with quotes, commas and line ends inside quotes. */
