@@ -35,7 +35,10 @@ class CanvasView::Ruler final : public QWidget {
         const qreal r = devicePixelRatioF();
         painter.scale(1 / r, 1 / r);
         painter.setFont(view_.DeviceFont());
-        painter.fillRect(QRectF(QPointF(0, 0), QSizeF(size()) * r).toAlignedRect(), kRulerBack);
+        // This ruler's own part of both: the other's ticks and labels are skipped.
+        const QRect own = QRectF(QPointF(0, 0), QSizeF(size()) * r).toAlignedRect();
+        painter.setClipRect(own);
+        painter.fillRect(own, kRulerBack);
         const QPoint viewAt = ((view_.viewport()->geometry().topLeft() - geometry().topLeft()) * r);
         const QImageSurface& s = view_.Surface();
         PaintRulers(painter, view_.Mapping(), QRect(viewAt, view_.ViewSize()),
