@@ -113,16 +113,17 @@ void PaintStep(QPainter& painter, const ViewMapping& m, const QRect& view,
     if (c.kind != inspect::Candidates::Kind::None) PaintCandidates(painter, m, c);
     painter.setRenderHint(QPainter::Antialiasing, false);
     const std::vector<inspect::PixelWrite> writes = recording.WritesOf(k);
+    const QColor step = CurrentOverlayColours().step;  // once, not for every write
     if (m.factor >= 4) {
         for (const inspect::PixelWrite& w : writes) {
             const QRect block = m.BlockOf({w.canvasX, w.canvasY});
-            if (block.intersects(view)) Outline(painter, block, CurrentOverlayColours().step);
+            if (block.intersects(view)) Outline(painter, block, step);
         }
     } else if (!writes.empty()) {
         // Too small to outline one by one: a frame about all of them.
         QRect all;
         for (const inspect::PixelWrite& w : writes) all |= m.BlockOf({w.canvasX, w.canvasY});
-        Outline(painter, all.adjusted(-1, -1, 1, 1), CurrentOverlayColours().step);
+        Outline(painter, all.adjusted(-1, -1, 1, 1), step);
     }
 }
 

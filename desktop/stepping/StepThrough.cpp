@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "background/LongAction.h"
+#include "draw/Draw.h"
 #include "inspect/StepTable.h"
 #include "view/CanvasView.h"
 #include "stepping/StepOverlay.h"
@@ -60,9 +61,7 @@ StepThrough::StepThrough(QMainWindow& window, DrawingParams& params, CanvasView&
 
     recorder_ = new LongAction(window, "Recording the drawing for Step Through...", this);
     connect(recorder_, &LongAction::failed, this, [this](const QString& what) {
-        if (reportFailure)
-            reportFailure(params_.ShapeMode == choice::kLine ? "line" : "circle",
-                          what.toStdString());
+        if (reportFailure) reportFailure(ShapeOf(params_), what.toStdString());
     });
 }
 
@@ -129,8 +128,7 @@ void StepThrough::Show(inspect::Shape shape, inspect::Recording recording) {
     if (recording_->steps.empty()) {
         // Nothing to step through (a text that is no number fails before step 0).
         if (recording_->failure && reportFailure)
-            reportFailure(shape == inspect::Shape::Line ? "line" : "circle",
-                          recording_->failure->message);
+            reportFailure(shape, recording_->failure->message);
         recording_.reset();
         view_.UpdatePicture();
         return;
@@ -149,8 +147,7 @@ void StepThrough::Show(inspect::Shape shape, inspect::Recording recording) {
     ShowCurrent();
     view_.setFocus(Qt::OtherFocusReason);
     if (recording_->failure && reportFailure)
-        reportFailure(shape == inspect::Shape::Line ? "line" : "circle",
-                      recording_->failure->message);
+        reportFailure(shape, recording_->failure->message);
 }
 
 void StepThrough::Leave() {

@@ -43,8 +43,8 @@ class StepThrough : public QObject {
 
     // Asked before the first pixel of a line whose slope is out of range.
     std::function<void()> warnSlope;
-    // Told once when the drawing failed: the shape ("line", "circle") and the reason.
-    std::function<void(const QString& shape, const std::string& reason)> reportFailure;
+    // Told once when the drawing failed: the shape and the reason.
+    std::function<void(inspect::Shape shape, const std::string& reason)> reportFailure;
     // Asked before Next shows the step after the current one: true holds it
     // back (and pauses play); whoever held it shows it later with GoTo.
     std::function<bool(std::size_t next)> holdNext;

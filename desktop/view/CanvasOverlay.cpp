@@ -105,6 +105,8 @@ void Tick(QPainter& painter, const Ruler& r, int at, int width, int length, cons
 }
 
 void PaintTicks(QPainter& painter, const Ruler& r, int factor, int step) {
+    // A ruler the painter cannot reach (the other ruler's widget) is not laid out at all.
+    if (painter.hasClipping() && !painter.clipBoundingRect().intersects(r.area)) return;
     const QFontMetrics fm = painter.fontMetrics();
     const auto [major, minor] = TicksFor(fm);
     painter.save();

@@ -10,6 +10,7 @@
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "view/CanvasAccessible.h"
 #include "view/CanvasOverlay.h"
@@ -34,7 +35,10 @@ class CanvasView::Ruler final : public QWidget {
         const qreal r = devicePixelRatioF();
         painter.scale(1 / r, 1 / r);
         painter.setFont(view_.DeviceFont());
-        painter.fillRect(QRectF(QPointF(0, 0), QSizeF(size()) * r).toAlignedRect(), kRulerBack);
+        // This ruler's own part of both: the other's ticks and labels are skipped.
+        const QRect own = QRectF(QPointF(0, 0), QSizeF(size()) * r).toAlignedRect();
+        painter.setClipRect(own);
+        painter.fillRect(own, kRulerBack);
         const QPoint viewAt = ((view_.viewport()->geometry().topLeft() - geometry().topLeft()) * r);
         const QImageSurface& s = view_.Surface();
         PaintRulers(painter, view_.Mapping(), QRect(viewAt, view_.ViewSize()),
@@ -125,18 +129,21 @@ void CanvasView::SetPictureSize(QSize size) {
     // Never larger than the screen, whatever size the view is given.
     if (const QScreen* s = screen()) size = size.boundedTo(s->geometry().size() * Ratio());
     if (size.width() == surface_.Width() && size.height() == surface_.Height()) return;
-    const QImage before = surface_.Snapshot();
+    // A second owner of the old pixels, not a copy of them: a new size gives
+    // the surface new storage, and the old stays as it was for this owner.
+    const QImage before = surface_.Image();
     surface_.Resize(size.width(), size.height());
     surface_.Clear();
     // The origin sits at the pixel (W / 2, H / 2), rounded down: move the
-    // picture by as much as that pixel moves.
+    // picture by as much as that pixel moves, row by row, as far as it lands.
     const int dx = surface_.Width() / 2 - before.width() / 2;
     const int dy = surface_.Height() / 2 - before.height() / 2;
-    for (int y = 0; y < before.height(); ++y) {
-        const auto* row = reinterpret_cast<const QRgb*>(before.constScanLine(y));
-        for (int x = 0; x < before.width(); ++x)
-            surface_.SetPixel(static_cast<float>(x + dx), static_cast<float>(y + dy),
-                              Rgb::FromPixel(row[x]));
+    const GridSurface::Memory m = surface_.PixelMemory();
+    const int x0 = std::max(0, -dx), x1 = std::min(before.width(), m.width - dx);
+    const int y0 = std::max(0, -dy), y1 = std::min(before.height(), m.height - dy);
+    for (int y = y0; x0 < x1 && y < y1; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(before.constScanLine(y));
+        std::copy(row + x0, row + x1, m.bits + (y + dy) * m.stride + x0 + dx);
     }
     UpdateScrollBars();
     viewport()->update();

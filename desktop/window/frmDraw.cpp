@@ -280,7 +280,7 @@ void frmDraw::BuildMenus() {
     view_->drawingPixels = [this] { return LastDrawingPixels(); };
     stepping_ = new rastrel::ui::StepThrough(*this, params_, *picArea_, *view_);
     stepping_->warnSlope = [this] { interaction_->WarnSlope(this); };
-    stepping_->reportFailure = [this](const QString& shape, const std::string& reason) {
+    stepping_->reportFailure = [this](rastrel::Shape shape, const std::string& reason) {
         ReportFailure(shape, reason);
     };
     new rastrel::ui::GuessMode(*stepping_, *picArea_, *mnuDraw_);
@@ -478,13 +478,12 @@ void frmDraw::ModifyData() {
 }
 
 // The same message for a recorded drawing that failed, from the error's text.
-void frmDraw::ReportFailure(const QString& shape, const std::string& what) {
-    const auto drawn = shape == "line" ? rastrel::inspect::Shape::Line : rastrel::inspect::Shape::Circle;
+void frmDraw::ReportFailure(rastrel::Shape shape, const std::string& what) {
     interaction_->ShowFailure(
-        this, QString::fromStdString(rastrel::inspect::DrawingFailureMessage(drawn, what)));
+        this, QString::fromStdString(rastrel::inspect::DrawingFailureMessage(shape, what)));
 }
 
-void frmDraw::RunDrawing(const QString& shape, const std::function<void()>& draw) {
+void frmDraw::RunDrawing(rastrel::Shape shape, const std::function<void()>& draw) {
     try {
         draw();
     } catch (const rastrel::ComputationError& e) {
@@ -521,8 +520,7 @@ void frmDraw::Draw(rastrel::Shape shape) {
     NoteDrawing(shape);
     rastrel::DrawOptions options;
     options.warning = [this] { interaction_->WarnSlope(this); };
-    RunDrawing(shape == rastrel::Shape::Line ? "line" : "circle",
-               [&] { rastrel::Draw(shape, {params_, picArea_->Surface()}, options); });
+    RunDrawing(shape, [&] { rastrel::Draw(shape, {params_, picArea_->Surface()}, options); });
 }
 
 void frmDraw::NoteDrawing(rastrel::Shape shape) {

@@ -139,8 +139,8 @@ protected:
     void PickColour(rastrel::ui::ColourSwatch* swatch, bool background);
     // Runs a drawing; one that fails stops there, keeps what it drew and
     // tells the user what failed.
-    void RunDrawing(const QString& shape, const std::function<void()>& draw);
-    void ReportFailure(const QString& shape, const std::string& what);
+    void RunDrawing(rastrel::Shape shape, const std::function<void()>& draw);
+    void ReportFailure(rastrel::Shape shape, const std::string& what);
     // The last drawing, for the exact shape over it and for fitting it in the view.
     void NoteDrawing(rastrel::Shape shape);
     void ForgetDrawing();
