@@ -37,8 +37,8 @@ void LineCandidates(const Recording& rec, const WalkStep& w, Candidates& c) {
     }
 }
 
+// c.chosen already holds the step's first own image (see CandidatesOf).
 void CircleCandidates(const Recording& rec, std::size_t step, Candidates& c) {
-    const auto own = rec.OwnWritesOf(step);
     const WalkStep& w = rec.steps[step].walk;
     const WalkStep& last = rec.steps[step - 1].walk;
     c.kind = Candidates::Kind::Circle;
@@ -47,7 +47,6 @@ void CircleCandidates(const Recording& rec, std::size_t step, Candidates& c) {
     c.choice = east ? "E" : "SE";
     const int x = About(rec.exact.x0, last.px + 1);
     c.candidates = {{x, About(rec.exact.y0, last.py)}, {x, About(rec.exact.y0, last.py - 1)}};
-    if (!own.empty()) c.chosen = {own[0].x, own[0].y};
     // The chosen candidate is the image actually plotted.
     c.candidates[east ? 0 : 1] = c.chosen;
 }
