@@ -227,7 +227,7 @@ Recording Record(Shape shape, DrawingParams& params, GridSurface& canvas,
         step.failed = true;
         // Where the walk stood when it stopped.
         step.walk.x = Read([&] { return ToFloat64(drawing.WalkX()); }).value_or(0.0);
-        step.begin = log.steps.empty() ? 0 : log.steps.back().end;
+        step.begin = log.stepped;  // where the last step's writes ended
         step.end = written();
         step.own = std::min(step.begin + ownPoints, step.end);
         log.steps.push_back(step);
