@@ -2,18 +2,11 @@
 
 #include <cmath>
 
+#include "inspect/Messages.h"
 #include "model/Number.h"
 
 namespace rastrel::inspect {
 namespace {
-
-std::string Point(Px p) {
-    std::string s = "(";  // built by appending: GCC 12 warns wrongly about "(" + std::string
-    s += std::to_string(p.x);
-    s += ", ";
-    s += std::to_string(p.y);
-    return s += ')';
-}
 
 // The circle's pixel for an offset from the centre, each sum rounded on its
 // own, as the circle rounds its images.
@@ -116,7 +109,7 @@ Verdict Judge(const Candidates& step, Px guess) {
                      ", chose " + step.choice;
             break;
     }
-    v.text = (v.right ? "right: " : "wrong: ") + reason + ", plotted " + Point(step.chosen);
+    v.text = (v.right ? "right: " : "wrong: ") + reason + ", plotted " + PointText(step.chosen.x, step.chosen.y);
     return v;
 }
 
