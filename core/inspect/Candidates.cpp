@@ -44,25 +44,12 @@ void CircleCandidates(const Recording& rec, std::size_t step, Candidates& c) {
     c.candidates[east ? 0 : 1] = c.chosen;
 }
 
-// The rasteriser's own points of a step, in order. Only the points: what
-// the writes replaced is not asked, so no index of the canvas is built.
-std::vector<Px> OwnPointsOf(const Recording& rec, std::size_t step) {
-    const Step& s = rec.steps[step];
-    const std::size_t n = s.own - s.begin;
-    std::vector<Px> own;
-    own.reserve(n);
-    rec.ForEachPoint(step, [&](int x, int y) {
-        if (own.size() < n) own.push_back({x, y});
-    });
-    return own;
-}
-
 }  // namespace
 
 Candidates CandidatesOf(const Recording& rec, std::size_t step) {
     Candidates c;
     const Step& s = rec.steps.at(step);
-    const std::vector<Px> own = OwnPointsOf(rec, step);
+    const std::vector<Px> own = rec.OwnPointsOf(step);
     if (!own.empty()) c.chosen = own[0];
     if (rec.shape == Shape::Circle && !own.empty()) {
         c.octantPoint = c.chosen;

@@ -169,6 +169,17 @@ std::vector<PixelWrite> Recording::OwnWritesOf(std::size_t step) const {
     return out;
 }
 
+std::vector<Px> Recording::OwnPointsOf(std::size_t step) const {
+    const Step& s = steps.at(step);
+    const std::size_t n = s.own - s.begin;
+    std::vector<Px> own;
+    own.reserve(n);
+    ForEachPoint(step, [&](int x, int y) {
+        if (own.size() < n) own.push_back({x, y});
+    });
+    return own;
+}
+
 std::vector<PixelWrite> Recording::Writes() const {
     std::vector<PixelWrite> out;
     out.reserve(WriteCount());

@@ -140,9 +140,9 @@ std::vector<std::string> StepCells(const Recording& rec, std::size_t step) {
 
 std::string PixelsText(const Recording& rec, std::size_t step) {
     std::string text;
-    for (const PixelWrite& w : rec.OwnWritesOf(step)) {
+    for (const Px p : rec.OwnPointsOf(step)) {
         if (!text.empty()) text += ' ';
-        text += PointText(w.x, w.y);
+        text += PointText(p.x, p.y);
     }
     const Step& s = rec.steps.at(step);
     if (s.end > s.own) {
