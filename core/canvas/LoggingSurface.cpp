@@ -26,14 +26,7 @@ void LoggingSurface::SetPixel(float x, float y, Rgb colour) {
     ++log_.writes;
     // The canvas stores the pixel itself (whoever derives from it sees the
     // write); the log notes the colour it replaces when that differs.
-    const GridSurface::Memory grid = canvas_.PixelMemory();
-    const std::uint32_t pixel = colour.Pixel();
-    if (static_cast<unsigned>(w.canvasX) < static_cast<unsigned>(grid.width) &&
-        static_cast<unsigned>(w.canvasY) < static_cast<unsigned>(grid.height)) {
-        const std::uint32_t old = grid.bits[w.canvasY * grid.stride + w.canvasX];
-        if (old != pixel)
-            log_.replaced.push_back({static_cast<std::uint32_t>(w.canvasY * grid.width + w.canvasX), old});
-    }
+    NoteReplaced(log_, canvas_.PixelMemory(), w.canvasX, w.canvasY, colour.Pixel());
     canvas_.SetPixel(x, y, colour);
 }
 

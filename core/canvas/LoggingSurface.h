@@ -80,20 +80,28 @@ struct DrawingLog {
     }
 };
 
-// Stores the drawing colour at the canvas pixel (cx, cy) when it lies on the
-// grid, noting the colour it replaces when that differs.
-inline void StoreLogged(DrawingLog& log, const GridSurface::Memory& grid, int cx, int cy,
-                        std::uint32_t pixel) {
+// Notes the colour that the drawing colour is about to replace at the canvas
+// pixel (cx, cy), when the pixel lies on the grid and shows another; gives
+// where the pixel is stored then, and null when nothing changes.
+inline std::uint32_t* NoteReplaced(DrawingLog& log, const GridSurface::Memory& grid, int cx,
+                                   int cy, std::uint32_t pixel) {
     if (static_cast<unsigned>(cx) >= static_cast<unsigned>(grid.width) ||
         static_cast<unsigned>(cy) >= static_cast<unsigned>(grid.height))
-        return;
+        return nullptr;
     std::uint32_t* stored = grid.bits + cy * grid.stride + cx;
-    if (*stored == pixel) return;
+    if (*stored == pixel) return nullptr;
     log.replaced.push_back(
         {static_cast<std::uint32_t>(cy) * static_cast<std::uint32_t>(grid.width) +
              static_cast<std::uint32_t>(cx),
          *stored});
-    *stored = pixel;
+    return stored;
+}
+
+// Stores the drawing colour at the canvas pixel (cx, cy) when it lies on the
+// grid, noting the colour it replaces when that differs.
+inline void StoreLogged(DrawingLog& log, const GridSurface::Memory& grid, int cx, int cy,
+                        std::uint32_t pixel) {
+    if (std::uint32_t* stored = NoteReplaced(log, grid, cx, cy, pixel)) *stored = pixel;
 }
 
 // Passes every operation on to a grid canvas and keeps a DrawingLog of the

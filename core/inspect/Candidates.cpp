@@ -2,18 +2,11 @@
 
 #include <cmath>
 
+#include "inspect/Messages.h"
 #include "model/Number.h"
 
 namespace rastrel::inspect {
 namespace {
-
-std::string Point(Px p) {
-    std::string s = "(";  // built by appending: GCC 12 warns wrongly about "(" + std::string
-    s += std::to_string(p.x);
-    s += ", ";
-    s += std::to_string(p.y);
-    return s += ')';
-}
 
 // The circle's pixel for an offset from the centre, each sum rounded on its
 // own, as the circle rounds its images.
@@ -37,8 +30,8 @@ void LineCandidates(const Recording& rec, const WalkStep& w, Candidates& c) {
     }
 }
 
+// c.chosen already holds the step's first own image (see CandidatesOf).
 void CircleCandidates(const Recording& rec, std::size_t step, Candidates& c) {
-    const auto own = rec.OwnWritesOf(step);
     const WalkStep& w = rec.steps[step].walk;
     const WalkStep& last = rec.steps[step - 1].walk;
     c.kind = Candidates::Kind::Circle;
@@ -47,7 +40,6 @@ void CircleCandidates(const Recording& rec, std::size_t step, Candidates& c) {
     c.choice = east ? "E" : "SE";
     const int x = About(rec.exact.x0, last.px + 1);
     c.candidates = {{x, About(rec.exact.y0, last.py)}, {x, About(rec.exact.y0, last.py - 1)}};
-    if (!own.empty()) c.chosen = {own[0].x, own[0].y};
     // The chosen candidate is the image actually plotted.
     c.candidates[east ? 0 : 1] = c.chosen;
 }
@@ -57,11 +49,11 @@ void CircleCandidates(const Recording& rec, std::size_t step, Candidates& c) {
 Candidates CandidatesOf(const Recording& rec, std::size_t step) {
     Candidates c;
     const Step& s = rec.steps.at(step);
-    const auto own = rec.OwnWritesOf(step);
-    if (!own.empty()) c.chosen = {own[0].x, own[0].y};
+    const std::vector<Px> own = rec.OwnPointsOf(step);
+    if (!own.empty()) c.chosen = own[0];
     if (rec.shape == Shape::Circle && !own.empty()) {
         c.octantPoint = c.chosen;
-        for (std::size_t i = 1; i < own.size(); ++i) c.images.push_back({own[i].x, own[i].y});
+        c.images.assign(own.begin() + 1, own.end());
     }
     if (s.failed || s.walk.start) return c;
     if (rec.shape == Shape::Line) {
@@ -104,7 +96,7 @@ Verdict Judge(const Candidates& step, Px guess) {
                      ", chose " + step.choice;
             break;
     }
-    v.text = (v.right ? "right: " : "wrong: ") + reason + ", plotted " + Point(step.chosen);
+    v.text = (v.right ? "right: " : "wrong: ") + reason + ", plotted " + PointText(step.chosen.x, step.chosen.y);
     return v;
 }
 

@@ -4,6 +4,14 @@
 
 namespace rastrel::inspect {
 
+std::string PointText(int x, int y) {
+    std::string s = "(";  // built by appending: GCC 12 warns wrongly about "(" + std::string
+    s += std::to_string(x);
+    s += ", ";
+    s += std::to_string(y);
+    return s += ')';
+}
+
 std::string SlopeWarningMessage() {
     return std::string(kSlopeWarningFirst) + "\n" + kSlopeWarningSecond;
 }

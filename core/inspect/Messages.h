@@ -7,6 +7,9 @@
 
 namespace rastrel::inspect {
 
+// A point as the step table and the verdicts write it: "(x, y)".
+std::string PointText(int x, int y);
+
 // The slope warning as its message box shows it, both lines.
 std::string SlopeWarningMessage();
 

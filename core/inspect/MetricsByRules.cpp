@@ -72,14 +72,15 @@ Metrics MeasureByRules(const MeasuredDrawing& d) {
     m.plotted = d.plotted.size();
     std::vector<Px> sorted = d.plotted;
     std::sort(sorted.begin(), sorted.end());
+    std::vector<Px> distinct;
     for (std::size_t i = 0; i < sorted.size();) {
         std::size_t j = i;
         while (j < sorted.size() && sorted[j] == sorted[i]) ++j;
-        ++m.distinct;
+        distinct.push_back(sorted[i]);
         if (j - i > 1) ++m.repeated;
         i = j;
     }
-    const std::vector<Px> distinct = Distinct(d.plotted);
+    m.distinct = distinct.size();
     m.onlyHere = distinct.size();
     const PixelSet set(distinct);
     m.breaks = distinct.empty() ? 0 : Groups(distinct, set) - 1;

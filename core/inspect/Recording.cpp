@@ -169,6 +169,17 @@ std::vector<PixelWrite> Recording::OwnWritesOf(std::size_t step) const {
     return out;
 }
 
+std::vector<Px> Recording::OwnPointsOf(std::size_t step) const {
+    const Step& s = steps.at(step);
+    const std::size_t n = s.own - s.begin;
+    std::vector<Px> own;
+    own.reserve(n);
+    ForEachPoint(step, [&](int x, int y) {
+        if (own.size() < n) own.push_back({x, y});
+    });
+    return own;
+}
+
 std::vector<PixelWrite> Recording::Writes() const {
     std::vector<PixelWrite> out;
     out.reserve(WriteCount());
@@ -227,7 +238,7 @@ Recording Record(Shape shape, DrawingParams& params, GridSurface& canvas,
         step.failed = true;
         // Where the walk stood when it stopped.
         step.walk.x = Read([&] { return ToFloat64(drawing.WalkX()); }).value_or(0.0);
-        step.begin = log.steps.empty() ? 0 : log.steps.back().end;
+        step.begin = log.stepped;  // where the last step's writes ended
         step.end = written();
         step.own = std::min(step.begin + ownPoints, step.end);
         log.steps.push_back(step);

@@ -109,6 +109,9 @@ struct Recording {
     std::vector<PixelWrite> WritesOf(std::size_t step) const;
     // The rasteriser's own points of a step (no pen pixels).
     std::vector<PixelWrite> OwnWritesOf(std::size_t step) const;
+    // The same points alone: what the writes replaced is not asked, so no
+    // index of the canvas is built.
+    std::vector<Px> OwnPointsOf(std::size_t step) const;
     // Every write, in order, with the colour it replaced.
     std::vector<PixelWrite> Writes() const;
     // Every Cartesian point plotted, in order, repeats and off-canvas ones included.

@@ -5,19 +5,12 @@
 #include <string_view>
 #include <type_traits>
 
+#include "inspect/Messages.h"
 #include "model/FloatChars.h"
 #include "model/Number.h"
 
 namespace rastrel::inspect {
 namespace {
-
-std::string Point(int x, int y) {
-    std::string s = "(";  // built by appending: GCC 12 warns wrongly about "(" + std::string
-    s += std::to_string(x);
-    s += ", ";
-    s += std::to_string(y);
-    return s += ')';
-}
 
 // The trace's field positions that carry a column in the table.
 std::vector<std::size_t> UsedFields(TableKind table) {
@@ -79,7 +72,7 @@ TraceFields TraceHeaderFields(TableKind table) {
 }
 
 TraceFields TraceRowFields(TableKind table, const WalkStep& s, std::size_t index) {
-    const std::string point = Point(s.px, s.py);
+    const std::string point = PointText(s.px, s.py);
     const std::string branch = s.start || !s.branch ? "" : s.branch;
     switch (table) {
         case TableKind::DirectLine:
@@ -147,9 +140,9 @@ std::vector<std::string> StepCells(const Recording& rec, std::size_t step) {
 
 std::string PixelsText(const Recording& rec, std::size_t step) {
     std::string text;
-    for (const PixelWrite& w : rec.OwnWritesOf(step)) {
+    for (const Px p : rec.OwnPointsOf(step)) {
         if (!text.empty()) text += ' ';
-        text += Point(w.x, w.y);
+        text += PointText(p.x, p.y);
     }
     const Step& s = rec.steps.at(step);
     if (s.end > s.own) {
